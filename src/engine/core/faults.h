@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The fault sink: where an error ends up when nobody handled it. It is not the game's log and cannot be
+// switched off. Each fault is one line on standard error and is kept, so that a test or the driver can fail
+// on it.
+class Faults final {
+ public:
+  static void Report(std::string_view where, std::string_view what);
+  static void Report(std::string_view where, const std::exception_ptr& error);
+
+  // Runs `action`; an error ends it and is reported. False after an error.
+  template <class Action>
+  static bool Guard(std::string_view where, Action&& action) {
+    try {
+      action();
+      return true;
+    } catch (...) {
+      Report(where, std::current_exception());
+      return false;
+    }
+  }
+
+  // The faults of this run so far, oldest first. Only the first thousand are kept.
+  static const std::vector<std::string>& all();
+  // Hands over the faults so far and forgets them: how a test says that it expected them.
+  static std::vector<std::string> Take();
+};
+
+// The message that an exception carries.
+std::string ErrorText(const std::exception_ptr& error);

@@ -1,0 +1,32 @@
+#include "engine/frame_loop.h"
+
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/routines/scheduler.h"
+#include "engine/scene/component_schedule.h"
+#include "engine/scene/scenes.h"
+
+void FrameLoop::Step(double elapsed_seconds) {
+  if (Application::quitting()) return;
+  ComponentSchedule& components = ComponentSchedule::current();
+  Scheduler& routines = Scheduler::current();
+  Clock::BeginFrame(elapsed_seconds);
+
+  Scenes::ApplyChanges();
+  components.RunStarts();
+
+  while (Clock::NextPhysicsStep()) {
+    components.RunPhysicsSteps();
+  }
+
+  components.RunFrames();
+  routines.RunPhase(Scheduler::Phase::Routines);
+  components.RunStarts();
+
+  components.RunLateFrames();
+  routines.RunPhase(Scheduler::Phase::Late);
+  components.RunStarts();
+
+  routines.RunPhase(Scheduler::Phase::EndOfFrame);
+  Scenes::DestroyDue();
+}
