@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
+#include "engine/input/input.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@ void FrameLoop::Step(double elapsed_seconds) {
   ComponentSchedule& components = ComponentSchedule::current();
   Scheduler& routines = Scheduler::current();
   Clock::BeginFrame(elapsed_seconds);
+  Input::BeginFrame();
 
   Scenes::ApplyChanges();
   components.RunStarts();
