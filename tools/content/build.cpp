@@ -1,0 +1,27 @@
+#include "content/build.h"
+
+#include "content/steps/pictures.h"
+#include "content/steps/plain_files.h"
+#include "content/steps/sounds.h"
+#include "content/steps/texts.h"
+
+namespace content {
+
+void RunSteps(Build& build) {
+  // Gather the sources, and whatever is computed from them.
+  ReadTexts(build);
+  AddScripts(build);
+  AddTerms(build);
+  AddPackagedFiles(build);
+
+  // Draw and record.
+  AddMusic(build);
+  AddEffects(build);
+  AddPictures(build);
+  build.jobs.Run();
+
+  // All rows and assets are known from here on.
+  AddTextTable(build);
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#include "content/steps/plain_files.h"
+
+#include "content/disk.h"
+
+namespace fs = std::filesystem;
+
+namespace content {
+namespace {
+
+std::string TextEntry(const fs::path& file) { return file.stem().string() + ".txt"; }
+
+void AddTextAssets(Build& build, const std::string& folder, const std::string& bundle) {
+  for (const fs::path& file : ListFiles(build.source / folder)) {
+    build.output.AddAsset(bundle, TextEntry(file), ReadFile(file));
+  }
+}
+
+}  // namespace
+
+void AddScripts(Build& build) {
+  AddTextAssets(build, "waves", "stage");
+  AddTextAssets(build, "stories", "story");
+}
+
+void AddTerms(Build& build) {
+  for (const fs::path& file : ListFiles(build.source / "terms")) {
+    // The version is compared letter for letter: an editor's last line break must not ask for consent again.
+    std::string text = ReadFile(file);
+    text.erase(text.find_last_not_of("\r\n") + 1);
+    build.output.AddAsset("tos", TextEntry(file), std::move(text));
+  }
+}
+
+void AddPackagedFiles(Build& build) {
+  const fs::path folder = build.source / "packaged";
+  for (const fs::path& file : ListFiles(folder)) {
+    build.output.AddPackaged(file.lexically_relative(folder), ReadFile(file));
+  }
+}
+
+}  // namespace content

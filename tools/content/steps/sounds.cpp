@@ -1,0 +1,74 @@
+#include "content/steps/sounds.h"
+
+#include <fmt/ranges.h>
+
+#include <sstream>
+
+#include "content/disk.h"
+#include "content/sound/effect_recipe.h"
+#include "content/sound/performance.h"
+
+namespace content {
+namespace {
+
+constexpr int kMusicQuality = 2;
+constexpr int kEffectQuality = 5;
+constexpr double kMusicLevelWindowSeconds = 3;
+
+// The sound tools know nothing of where their input was written down.
+std::string Blaming(const Place& place, const std::function<std::string()>& make) {
+  try {
+    return make();
+  } catch (const std::exception& error) {
+    throw ContentError(place, error.what());
+  }
+}
+
+std::string RecordTune(const std::string& abc, bool loops, double level) {
+  auto [recording, seconds] = Perform(abc);
+  if (loops) {
+    recording.CloseLoop(seconds);
+  } else {
+    recording.TrimTail();
+  }
+  recording.Normalise(level, kMusicLevelWindowSeconds);
+  return recording.EncodeOgg(kMusicQuality);
+}
+
+void AddTune(Build& build, const Row& row) {
+  const std::filesystem::path file = build.source / "sound/music" / (row.Text("tune") + ".abc");
+  const std::string abc = ReadFile(file);
+  const bool loops = row.Integer("loops") != 0;
+  const double level = row.Real("level");
+  const std::string ogg = build.cache.Get("music-1", {abc, row.Text("loops"), row.Text("level")}, [&] {
+    return Blaming({file}, [&] { return RecordTune(abc, loops, level); });
+  });
+
+  std::istringstream ids(row.Text("ids"));
+  for (std::string id; ids >> id;) build.output.AddPackaged("sound/bgm/" + id + ".ogg", ogg);
+}
+
+void AddEffect(Build& build, const EffectRecipe& recipe) {
+  std::string ogg = build.cache.Get("effect-1", {fmt::format("{}", recipe.lines)}, [&] {
+    return Blaming(recipe.place, [&] { return MakeEffect(recipe).EncodeOgg(kEffectQuality); });
+  });
+  build.output.AddPackaged("sound/se/" + recipe.id + ".ogg", std::move(ogg));
+}
+
+}  // namespace
+
+void AddMusic(Build& build) {
+  for (const Row& row : ReadCsv(build.source / "sound/music.csv")) {
+    build.jobs.Add([&build, row] { AddTune(build, row); });
+  }
+}
+
+void AddEffects(Build& build) {
+  for (const auto& file : ListFiles(build.source / "sound/effects", ".sox")) {
+    for (const EffectRecipe& recipe : ParseEffectRecipes(ReadFile(file), file)) {
+      build.jobs.Add([&build, recipe] { AddEffect(build, recipe); });
+    }
+  }
+}
+
+}  // namespace content
