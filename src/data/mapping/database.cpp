@@ -1,0 +1,290 @@
+#include "data/mapping/database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/faults.h"
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 200;
+
+// A prepared statement for the length of one use. Resetting it afterwards releases its lock on the file.
+class Cursor final {
+ public:
+  explicit Cursor(SQLite::Statement& statement) : _statement(statement) {}
+  ~Cursor() { _statement.tryReset(); }
+  Cursor(const Cursor&) = delete;
+  Cursor& operator=(const Cursor&) = delete;
+
+  void Bind(std::span<const SqlValue> values) {
+    for (const SqlValue& value : values) Bind(value);
+  }
+  void Bind(const SqlValue& value) {
+    std::visit([this](const auto& plain) { _statement.bind(++_bound, plain); }, value.value);
+  }
+
+  bool Step() { return RequireAllBound().executeStep(); }
+  int Execute() { return RequireAllBound().exec(); }
+  SQLite::Column operator[](int index) const { return _statement.getColumn(index); }
+
+ private:
+  // A parameter left out would silently keep its value from the statement's last use.
+  SQLite::Statement& RequireAllBound() {
+    if (_bound != _statement.getBindParameterCount()) {
+      throw std::logic_error("too few values for: " + _statement.getQuery());
+    }
+    return _statement;
+  }
+
+  SQLite::Statement& _statement;
+  int _bound = 0;
+};
+
+void ReadRow(const Cursor& cursor, const TableSchema& table, void* row) {
+  int index = 0;
+  for (const Column& column : table.columns) {
+    const SQLite::Column stored = cursor[index++];
+    void* member = column.member(row);
+    switch (column.type) {
+      case ColumnType::Integer:
+        *static_cast<int*>(member) = stored.getInt();
+        break;
+      case ColumnType::BigInt:
+        *static_cast<std::int64_t*>(member) = stored.getInt64();
+        break;
+      case ColumnType::Float:
+        *static_cast<float*>(member) = static_cast<float>(stored.getDouble());
+        break;
+      case ColumnType::Text:
+        *static_cast<std::string*>(member) = stored.getString();
+        break;
+      case ColumnType::Boolean:
+        *static_cast<bool*>(member) = stored.getInt64() == 1;
+        break;
+    }
+  }
+}
+
+SqlValue ValueOf(const Column& column, const void* row) {
+  const void* member = column.member(const_cast<void*>(row));
+  switch (column.type) {
+    case ColumnType::Integer:
+      return *static_cast<const int*>(member);
+    case ColumnType::BigInt:
+      return *static_cast<const std::int64_t*>(member);
+    case ColumnType::Float:
+      return *static_cast<const float*>(member);
+    case ColumnType::Boolean:
+      return *static_cast<const bool*>(member);
+    case ColumnType::Text:
+      break;
+  }
+  return *static_cast<const std::string*>(member);
+}
+
+std::string InsertSql(const TableSchema& table, std::string_view verb) {
+  std::vector<std::string> names;
+  for (const Column& column : table.columns) names.push_back(column.QuotedName());
+  const std::vector<char> marks(names.size(), '?');
+  return fmt::format("{} INTO {} ({}) VALUES ({})", verb, table.name, fmt::join(names, ", "),
+                     fmt::join(marks, ", "));
+}
+
+// Its parameters are numbered like the columns, so that it is bound just like an insert.
+std::string UpdateSql(const TableSchema& table) {
+  std::vector<std::string> assignments;
+  std::vector<std::string> keys;
+  int number = 0;
+  for (const Column& column : table.columns) {
+    (column.is_key ? keys : assignments).push_back(fmt::format("{} = ?{}", column.QuotedName(), ++number));
+  }
+  return fmt::format("UPDATE {} SET {} WHERE {}", table.name, fmt::join(assignments, ", "),
+                     fmt::join(keys, " AND "));
+}
+
+std::string KeyCondition(const TableSchema& table) {
+  std::vector<std::string> keys;
+  for (const Column& column : table.columns) {
+    if (column.is_key) keys.push_back(column.QuotedName() + " = ?");
+  }
+  return fmt::format(" WHERE {}", fmt::join(keys, " AND "));
+}
+
+// What a connection has worked out for one table, each on first use.
+struct TablePlan {
+  std::string select;
+  SQLite::Statement* by_key = nullptr;
+  std::array<SQLite::Statement*, 3> writes{};
+};
+
+}  // namespace
+
+void Selection::AddCondition(const Column& column, Is comparison, SqlValue value) {
+  static constexpr std::array OPERATORS = {"=", "!=", "<", "<=", ">", ">="};
+  const char* joint = where.empty() ? "WHERE" : next_is_alternative ? "OR" : "AND";
+  where += fmt::format(" {} {} {} ?", joint, column.QuotedName(), OPERATORS[static_cast<int>(comparison)]);
+  values.push_back(std::move(value));
+  next_is_alternative = false;
+}
+
+void Selection::AddOrder(const Column& column) {
+  order += (order.empty() ? " ORDER BY " : ", ") + column.QuotedName();
+}
+
+struct Database::State {
+  State(const std::filesystem::path& file, int flags) : connection(file.string(), flags, BUSY_TIMEOUT_MS) {}
+
+  SQLite::Statement& Prepared(const std::string& sql) {
+    return statements.try_emplace(sql, connection, sql).first->second;
+  }
+
+  std::set<std::string, std::less<>> StoredColumns(const TableSchema& table) {
+    Cursor cursor(Prepared("SELECT name FROM pragma_table_info(?)"));
+    cursor.Bind(table.name);
+    std::set<std::string, std::less<>> names;
+    while (cursor.Step()) names.insert(cursor[0].getString());
+    return names;
+  }
+
+  const std::string& Select(const TableSchema& table) {
+    std::string& select = plans[&table].select;
+    if (!select.empty()) return select;
+    std::vector<std::string> names;
+    for (const Column& column : table.columns) {
+      const bool absent = column.may_be_absent && !StoredColumns(table).contains(column.name);
+      names.push_back(absent ? "NULL" : column.QuotedName());
+    }
+    return select = fmt::format("SELECT {} FROM {}", fmt::join(names, ", "), table.name);
+  }
+
+  SQLite::Database connection;
+  std::unordered_map<std::string, SQLite::Statement> statements;
+  std::unordered_map<const TableSchema*, TablePlan> plans;
+};
+
+Database::Database(const std::filesystem::path& file, Access access) {
+  const int mode =
+      access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  _state = std::make_unique<State>(file, mode | SQLITE_OPEN_NOMUTEX);
+  // Otherwise SQLite takes the quoted name of a missing column for a text, and reports no error.
+  sqlite3_db_config(_state->connection.getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+}
+
+Database::~Database() = default;
+
+int Database::Execute(const std::string& sql, std::initializer_list<SqlValue> arguments) {
+  Cursor cursor(_state->Prepared(sql));
+  cursor.Bind(std::span(arguments));
+  return cursor.Execute();
+}
+
+void Database::CreateTable(const TableSchema& table) {
+  const auto stored = _state->StoredColumns(table);
+  if (stored.empty()) {
+    _state->connection.exec(table.CREATE_SQL);
+    return;
+  }
+  for (const Column& column : table.columns) {
+    if (stored.contains(column.name)) continue;
+    _state->connection.exec(fmt::format("ALTER TABLE {} ADD COLUMN {}", table.name, column.Definition()));
+    _state->plans.erase(&table);
+  }
+}
+
+void Database::RequireTable(const TableSchema& table) { _state->Prepared(_state->Select(table)); }
+
+void Database::RequireIntact() {
+  const std::string verdict = _state->connection.execAndGet("PRAGMA quick_check(1)").getString();
+  if (verdict != "ok") throw std::runtime_error(verdict);
+  // SQLite takes an empty file for an empty database.
+  if (_state->connection.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) {
+    throw std::runtime_error("the database has no tables");
+  }
+}
+
+void Database::UseWriteAheadLog() {
+  _state->connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::DeleteFiles(const std::filesystem::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix);
+}
+
+void Database::ThrowNoRow(const TableSchema& table) {
+  throw std::out_of_range("no such row in " + table.name);
+}
+
+bool Database::ReadByKey(const TableSchema& table, std::initializer_list<SqlValue> key, void* row) {
+  SQLite::Statement*& statement = _state->plans[&table].by_key;
+  if (statement == nullptr) statement = &_state->Prepared(_state->Select(table) + KeyCondition(table));
+  Cursor cursor(*statement);
+  cursor.Bind(std::span(key));
+  if (!cursor.Step()) return false;
+  ReadRow(cursor, table, row);
+  return true;
+}
+
+bool Database::ReadAt(const Selection& selection, int position, void* row) {
+  const TableSchema& table = *selection.table;
+  Cursor cursor(
+      _state->Prepared(_state->Select(table) + selection.where + selection.order + " LIMIT 1 OFFSET ?"));
+  cursor.Bind(selection.values);
+  cursor.Bind(position);
+  if (!cursor.Step()) return false;
+  ReadRow(cursor, table, row);
+  return true;
+}
+
+void Database::ReadAll(const Selection& selection, void* list, AddRow add) {
+  const TableSchema& table = *selection.table;
+  Cursor cursor(_state->Prepared(_state->Select(table) + selection.where + selection.order));
+  cursor.Bind(selection.values);
+  while (cursor.Step()) ReadRow(cursor, table, add(list));
+}
+
+int Database::Count(const Selection& selection) {
+  Cursor cursor(_state->Prepared("SELECT count(*) FROM " + selection.table->name + selection.where));
+  cursor.Bind(selection.values);
+  cursor.Step();
+  return cursor[0].getInt();
+}
+
+int Database::Write(const TableSchema& table, Writing writing, const void* row) {
+  SQLite::Statement*& statement = _state->plans[&table].writes[static_cast<int>(writing)];
+  if (statement == nullptr) {
+    const char* verb = writing == Writing::Insert ? "INSERT" : "INSERT OR REPLACE";
+    statement = &_state->Prepared(writing == Writing::Update ? UpdateSql(table) : InsertSql(table, verb));
+  }
+  Cursor cursor(*statement);
+  for (const Column& column : table.columns) cursor.Bind(ValueOf(column, row));
+  return cursor.Execute();
+}
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(_state->connection.getHandle()) == 0; }
+
+Transaction::Transaction(Database& database) : _database(database), _nested(database.InTransaction()) {
+  _database.Execute(_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+  // After some errors, such as a full disk, SQLite has already rolled everything back.
+  if (_committed || !_database.InTransaction()) return;
+  Faults::Guard("rolling back", [this] {
+    _database.Execute(_nested ? "ROLLBACK TO nested" : "ROLLBACK");
+    if (_nested) _database.Execute("RELEASE nested");
+  });
+}
+
+void Transaction::Commit() {
+  _database.Execute(_nested ? "RELEASE nested" : "COMMIT");
+  _committed = true;
+}
