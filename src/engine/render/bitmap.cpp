@@ -81,10 +81,14 @@ Bitmap Bitmap::Padded() const {
   return padded;
 }
 
-std::string Bitmap::ToPng() const {
-  std::vector<Pixel> straight(_pixels.size());
-  std::ranges::transform(_pixels, straight.begin(), Straight);
+Bitmap Bitmap::Unpremultiplied() const {
+  Bitmap straight(_size);
+  std::ranges::transform(_pixels, straight._pixels.begin(), Straight);
+  return straight;
+}
 
+std::string Bitmap::ToPng() const {
+  const Bitmap straight = Unpremultiplied();
   PngImage image;
   image.width = _size.x;
   image.height = _size.y;
@@ -92,7 +96,7 @@ std::string Bitmap::ToPng() const {
   image.flags = PNG_IMAGE_FLAG_FAST;
   png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string png(length, '\0');
-  image.Check(png_image_write_to_memory(&image, png.data(), &length, 0, straight.data(), 0, nullptr));
+  image.Check(png_image_write_to_memory(&image, png.data(), &length, 0, straight._pixels.data(), 0, nullptr));
   png.resize(length);
   return png;
 }

@@ -31,6 +31,8 @@ class Bitmap final {
   Bitmap Halved() const;
   // With the outermost pixels repeated once all round.
   Bitmap Padded() const;
+  // With the colour no longer multiplied by the opacity, as files and the desktop want it.
+  Bitmap Unpremultiplied() const;
   std::string ToPng() const;
 
   bool operator==(const Bitmap&) const = default;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/lifetime.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/sdl_handles.h"
+#include "engine/render/texture_cache.h"
+
+// Puts the scenes' drawables on a window through OpenGL, letterboxed at the window's real pixel size. It
+// lives inside a run, and the window must outlive it.
+class Renderer final : public Tracked {
+ public:
+  // The renderer of the run's window. A run without one gets an offscreen renderer on first use.
+  static Renderer& current();
+
+  explicit Renderer(SDL_Window& window);
+  ~Renderer();
+
+  // Shows the scenes as they are now. False when that is what the window shows already, and nothing was
+  // drawn.
+  bool Present();
+  // The window has lost what it showed.
+  void Invalidate() { _shownSize = {}; }
+  // The scenes as they would look in a window of this size.
+  Bitmap Capture(glm::ivec2 size);
+
+  glm::ivec2 pixelSize() const;
+  std::size_t textureBytes() const { return _textures.bytes(); }
+
+ private:
+  struct Batches;
+
+  void Render(const DrawList& list, const Letterbox& letterbox);
+
+  SdlOwned<SDL_Renderer> _renderer;
+  TextureCache _textures;
+  std::unique_ptr<Batches> _batches;
+  // Stands in where a shape has no picture, so that plain colour does not break a batch.
+  Sprite _white;
+  DrawList _next, _shown;
+  glm::ivec2 _shownSize{0};
+};
