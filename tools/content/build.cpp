@@ -3,12 +3,14 @@
 #include "content/steps/pictures.h"
 #include "content/steps/plain_files.h"
 #include "content/steps/sounds.h"
+#include "content/steps/tables.h"
 #include "content/steps/texts.h"
 
 namespace content {
 
 void RunSteps(Build& build) {
   // Gather the sources, and whatever is computed from them.
+  ReadTables(build);
   ReadTexts(build);
   AddScripts(build);
   AddTerms(build);
@@ -21,6 +23,7 @@ void RunSteps(Build& build) {
   build.jobs.Run();
 
   // All rows and assets are known from here on.
+  AddDatabases(build);
   AddTextTable(build);
 }
 

@@ -26,9 +26,9 @@ struct Build {
   Output output;
 
   // The rows of both databases, by table name.
-  std::map<std::string, std::vector<Row>> tables;
+  std::map<std::string, std::vector<SourceRow>> tables;
   // The rows of the text table, by key.
-  std::map<std::string, Row> texts;
+  std::map<std::string, SourceRow> texts;
 };
 
 // Runs every step in order and leaves the result in `build.output`.

@@ -69,7 +69,7 @@ class CsvScanner final {
 };
 
 template <typename Number>
-Number ParseCell(const Row& row, const std::string& column, std::string_view expected) {
+Number ParseCell(const SourceRow& row, const std::string& column, std::string_view expected) {
   const std::string& text = row.Text(column);
   const char* const end = text.data() + text.size();
   Number number{};
@@ -82,19 +82,21 @@ Number ParseCell(const Row& row, const std::string& column, std::string_view exp
 
 }  // namespace
 
-const std::string& Row::Text(const std::string& column) const {
+const std::string& SourceRow::Text(const std::string& column) const {
   const auto cell = cells.find(column);
   if (cell == cells.end()) throw ContentError(place, "the column " + column + " is missing");
   return cell->second;
 }
 
-long long Row::Integer(const std::string& column) const {
+long long SourceRow::Integer(const std::string& column) const {
   return ParseCell<long long>(*this, column, "a whole number");
 }
 
-double Row::Real(const std::string& column) const { return ParseCell<double>(*this, column, "a number"); }
+double SourceRow::Real(const std::string& column) const {
+  return ParseCell<double>(*this, column, "a number");
+}
 
-std::vector<Row> ParseCsv(std::string_view text, const std::filesystem::path& origin) {
+std::vector<SourceRow> ParseCsv(std::string_view text, const std::filesystem::path& origin) {
   CsvScanner scanner(text, origin);
   if (!scanner.SeekRecord()) return {};
   const Place header = scanner.place();
@@ -103,9 +105,9 @@ std::vector<Row> ParseCsv(std::string_view text, const std::filesystem::path& or
     throw ContentError(header, "a column is named twice");
   }
 
-  std::vector<Row> rows;
+  std::vector<SourceRow> rows;
   while (scanner.SeekRecord()) {
-    Row& row = rows.emplace_back(Row{scanner.place(), {}});
+    SourceRow& row = rows.emplace_back(SourceRow{scanner.place(), {}});
     std::vector<std::string> cells = scanner.TakeRecord();
     if (cells.size() != columns.size()) {
       throw ContentError(row.place, fmt::format("{} cells for {} columns", cells.size(), columns.size()));
@@ -115,6 +117,6 @@ std::vector<Row> ParseCsv(std::string_view text, const std::filesystem::path& or
   return rows;
 }
 
-std::vector<Row> ReadCsv(const std::filesystem::path& file) { return ParseCsv(ReadFile(file), file); }
+std::vector<SourceRow> ReadCsv(const std::filesystem::path& file) { return ParseCsv(ReadFile(file), file); }
 
 }  // namespace content

@@ -11,7 +11,7 @@
 namespace content {
 
 // One line of a table: its cells by column name, and the source line that it was read or computed from.
-struct Row {
+struct SourceRow {
   Place place;
   std::map<std::string, std::string> cells;
 
@@ -23,7 +23,7 @@ struct Row {
 
 // Reads comma-separated text whose first line names the columns. Empty lines and lines that start with # are
 // skipped. A cell in double quotes may hold commas, line breaks and doubled quotes.
-std::vector<Row> ParseCsv(std::string_view text, const std::filesystem::path& origin);
-std::vector<Row> ReadCsv(const std::filesystem::path& file);
+std::vector<SourceRow> ParseCsv(std::string_view text, const std::filesystem::path& origin);
+std::vector<SourceRow> ReadCsv(const std::filesystem::path& file);
 
 }  // namespace content

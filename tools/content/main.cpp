@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kUsage[] = R"(usage: veltra-content SOURCES OUTPUT
+constexpr char USAGE[] = R"(usage: veltra-content SOURCES OUTPUT
 
 Builds the bundles and packaged files in OUTPUT from the content folder SOURCES.
 Rendered pictures and sounds are kept in $VELTRA_CONTENT_CACHE, by default OUTPUT-cache.
@@ -25,7 +25,7 @@ fs::path CacheFolder(const fs::path& output) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    fmt::print(stderr, "{}", kUsage);
+    fmt::print(stderr, "{}", USAGE);
     return 2;
   }
   try {

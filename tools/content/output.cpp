@@ -16,11 +16,11 @@ namespace fs = std::filesystem;
 namespace content {
 namespace {
 
-constexpr char kBundleFolder[] = "production-v1/Android";
-constexpr char kManifestName[] = "Android";
+constexpr char BUNDLE_FOLDER[] = "production-v1/Android";
+constexpr char MANIFEST_NAME[] = "Android";
 
 // Every entry is dated 1 January 1980, so that a bundle's hash depends on its assets alone.
-constexpr zip_uint16_t kZipEpoch = 1 << 5 | 1;
+constexpr zip_uint16_t ZIP_EPOCH = 1 << 5 | 1;
 
 bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes) {
   zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -31,7 +31,7 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
   }
   const zip_int32_t method = name.ends_with(".png") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
   return zip_set_file_compression(archive, index, method, 6) == 0 &&
-         zip_file_set_dostime(archive, index, 0, kZipEpoch, 0) == 0;
+         zip_file_set_dostime(archive, index, 0, ZIP_EPOCH, 0) == 0;
 }
 
 std::string Zip(const Output::Files& entries) {
@@ -87,9 +87,9 @@ void Output::Write(const fs::path& folder) const {
     jobs.Add([&archive = served[name], &entries = entries] { archive = Zip(entries); });
   }
   jobs.Run();
-  served.emplace(kManifestName, Manifest(served));
+  served.emplace(MANIFEST_NAME, Manifest(served));
 
-  Mirror(served, folder / kBundleFolder);
+  Mirror(served, folder / BUNDLE_FOLDER);
   Mirror(_packaged, folder / "packaged");
 }
 

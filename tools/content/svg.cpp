@@ -32,9 +32,9 @@ SvgElement Parse(const std::string& text, const std::filesystem::path& origin) {
   static std::once_flag ready;  // The parser cannot set itself up from two threads at once.
   std::call_once(ready, xmlInitParser);
 
-  constexpr int kFlags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  constexpr int FLAGS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-      xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kFlags), xmlFreeDoc);
+      xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, FLAGS), xmlFreeDoc);
   if (document) return ToElement(*xmlDocGetRootElement(document.get()));
 
   const xmlError* error = xmlGetLastError();

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 namespace content {
 namespace {
 
-constexpr double kDefaultDensity = 2;
-constexpr int kLargestSide = 8192;
+constexpr double DEFAULT_DENSITY = 2;
+constexpr int LARGEST_SIDE = 8192;
 
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Release(pointer); })>;
@@ -70,7 +70,7 @@ Owned<RsvgHandle, g_object_unref> Open(const Svg& svg, const fs::path& art_folde
 Bitmap Draw(const Svg& svg, const std::string& element, double density, const fs::path& art_folder) {
   const int width = std::lround(svg.width() * density);
   const int height = std::lround(svg.height() * density);
-  if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
+  if (std::min(width, height) < 1 || std::max(width, height) > LARGEST_SIDE) {
     throw ContentError({svg.origin()}, fmt::format("a picture cannot be {} by {} pixels", width, height));
   }
 
@@ -93,7 +93,7 @@ Bitmap Draw(const Svg& svg, const std::string& element, double density, const fs
 
 double DensityOf(const Svg& svg) {
   return svg.root().Attribute("data-density") ? svg.Numbers(svg.root(), "data-density", 1)[0]
-                                              : kDefaultDensity;
+                                              : DEFAULT_DENSITY;
 }
 
 std::string Metadata(const Svg& svg, double density) {

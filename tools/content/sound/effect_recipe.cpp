@@ -16,8 +16,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 // The ear judges a short sound by about its loudest tenth of a second.
-constexpr double kUsualLevel = -16;
-constexpr double kLevelWindowSeconds = 0.1;
+constexpr double USUAL_LEVEL = -16;
+constexpr double LEVEL_WINDOW_SECONDS = 0.1;
 
 Words Expand(const std::string& line, const std::map<std::string, Words>& abbreviations, const Place& place) {
   Words words;
@@ -38,7 +38,7 @@ Words Expand(const std::string& line, const std::map<std::string, Words>& abbrev
 Recording Sox(const Recording* input, std::span<const std::string> chain) {
   const ScratchFolder scratch;
   // -R fixes the seed of the noise.
-  Words command{"sox", "-R", "-r", std::to_string(Recording::kRate), "-c", "1"};
+  Words command{"sox", "-R", "-r", std::to_string(Recording::RATE), "-c", "1"};
   if (input) {
     input->SaveRaw(scratch / "in.f32");
     command.push_back(scratch / "in.f32");
@@ -60,7 +60,7 @@ Recording PlayNotes(const Words& line) {
       "%%MIDI chordattack 0\n{}\n",
       line[1], fmt::join(line.begin() + 2, line.end(), " "));
   Recording phrase = Perform(abc).recording.ToMono();
-  phrase.Normalise(kUsualLevel - 10, kLevelWindowSeconds);
+  phrase.Normalise(USUAL_LEVEL - 10, LEVEL_WINDOW_SECONDS);
   return phrase;
 }
 
@@ -91,7 +91,7 @@ std::vector<EffectRecipe> ParseEffectRecipes(const std::string& text, const std:
 
 Recording MakeEffect(const EffectRecipe& recipe) {
   Recording mix(1);
-  double level = kUsualLevel;
+  double level = USUAL_LEVEL;
   for (const Words& line : recipe.lines) {
     if (line[0] == "synth") {
       mix.Mix(Sox(nullptr, line));
@@ -100,13 +100,13 @@ Recording MakeEffect(const EffectRecipe& recipe) {
     } else if (line[0] == "then") {
       mix = Sox(&mix, std::span(line).subspan(1));
     } else if (line[0] == "level" && line.size() == 2) {
-      level = kUsualLevel + std::stod(line[1]);
+      level = USUAL_LEVEL + std::stod(line[1]);
     } else {
       throw std::runtime_error(fmt::format("cannot read \"{}\"", fmt::join(line, " ")));
     }
   }
   mix.TrimTail();
-  mix.Normalise(level, kLevelWindowSeconds);
+  mix.Normalise(level, LEVEL_WINDOW_SECONDS);
   return mix;
 }
 

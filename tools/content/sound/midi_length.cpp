@@ -8,8 +8,8 @@
 namespace content {
 namespace {
 
-constexpr uint32_t kMetaEvent = 0xFF;
-constexpr uint32_t kSetTempo = 0x51;
+constexpr uint32_t META_EVENT = 0xFF;
+constexpr uint32_t SET_TEMPO = 0x51;
 
 class MidiReader final {
  public:
@@ -56,10 +56,10 @@ uint32_t ReadTrack(MidiReader track, uint32_t& microseconds_per_beat) {
   while (!track.done()) {
     ticks += track.VariableNumber();
     const uint32_t status = track.Number(1);
-    if (status == kMetaEvent) {
+    if (status == META_EVENT) {
       const uint32_t kind = track.Number(1);
       MidiReader data = track.Take(track.VariableNumber());
-      if (kind == kSetTempo) microseconds_per_beat = data.Number(3);
+      if (kind == SET_TEMPO) microseconds_per_beat = data.Number(3);
     } else {
       const bool is_program_or_pressure = status >> 4 == 0xC || status >> 4 == 0xD;
       track.Take(is_program_or_pressure ? 1 : 2);

@@ -9,7 +9,7 @@
 namespace content {
 namespace {
 
-constexpr char kInstrumentBank[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr char INSTRUMENT_BANK[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 void WriteMidi(const std::filesystem::path& abc, const std::filesystem::path& midi) {
   const std::string printed = RunProgram({"abc2midi", abc, "-o", midi});
@@ -21,8 +21,8 @@ void WriteMidi(const std::filesystem::path& abc, const std::filesystem::path& mi
 
 Performance Perform(const std::string& abc) {
   // Without its bank, fluidsynth would record silence and call that a success.
-  if (!std::filesystem::exists(kInstrumentBank)) {
-    throw std::runtime_error(std::string(kInstrumentBank) + " is not installed");
+  if (!std::filesystem::exists(INSTRUMENT_BANK)) {
+    throw std::runtime_error(std::string(INSTRUMENT_BANK) + " is not installed");
   }
   const ScratchFolder scratch;
   UpdateFile(scratch / "abc", abc);
@@ -30,8 +30,8 @@ Performance Perform(const std::string& abc) {
   // The empty command file keeps a user's own fluidsynth settings out of the recording.
   RunProgram({"fluidsynth", "--quiet", "--no-shell", "--no-midi-in", "--load-config=/dev/null", "--gain=0.3",
               "-o", "synth.reverb.room-size=0.6", "-o", "synth.reverb.damp=0.3", "-o",
-              "synth.reverb.level=0.7", "--sample-rate=" + std::to_string(Recording::kRate),
-              "--audio-file-type=raw", "--audio-file-format=float", "-F", scratch / "raw", kInstrumentBank,
+              "synth.reverb.level=0.7", "--sample-rate=" + std::to_string(Recording::RATE),
+              "--audio-file-type=raw", "--audio-file-format=float", "-F", scratch / "raw", INSTRUMENT_BANK,
               scratch / "midi"});
   return {Recording::LoadRaw(scratch / "raw", 2), MidiLength(ReadFile(scratch / "midi"))};
 }

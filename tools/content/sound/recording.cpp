@@ -11,9 +11,9 @@ namespace content {
 namespace {
 
 // Vorbis overshoots a little when it is decoded; this leaves room for that.
-constexpr double kPeakCeiling = -3;
-constexpr double kInaudibleBelowPeak = -48;
-constexpr double kClosingFadeSeconds = 0.01;
+constexpr double PEAK_CEILING = -3;
+constexpr double INAUDIBLE_BELOW_PEAK = -48;
+constexpr double CLOSING_FADE_SECONDS = 0.01;
 
 double ToAmplitude(double decibels) { return std::pow(10.0, decibels / 20); }
 
@@ -33,7 +33,7 @@ Recording Recording::LoadRaw(const std::filesystem::path& file, int channels) {
 
 void Recording::SaveRaw(const std::filesystem::path& file) const { UpdateFile(file, BytesOf(_samples)); }
 
-size_t Recording::SamplesIn(double seconds) const { return std::lround(seconds * kRate) * _channels; }
+size_t Recording::SamplesIn(double seconds) const { return std::lround(seconds * RATE) * _channels; }
 
 float Recording::Peak() const {
   float peak = 0;
@@ -59,12 +59,12 @@ void Recording::CloseLoop(double seconds) {
 }
 
 void Recording::TrimTail() {
-  const double floor = Peak() * ToAmplitude(kInaudibleBelowPeak);
+  const double floor = Peak() * ToAmplitude(INAUDIBLE_BELOW_PEAK);
   size_t end = _samples.size();
   while (end > 0 && std::abs(_samples[end - 1]) < floor) --end;
   _samples.resize(end - end % _channels);
 
-  const size_t fade = std::min(SamplesIn(kClosingFadeSeconds), _samples.size());
+  const size_t fade = std::min(SamplesIn(CLOSING_FADE_SECONDS), _samples.size());
   for (size_t i = 0; i < fade; ++i) _samples.rbegin()[i] *= float(i) / fade;
 }
 
@@ -79,7 +79,7 @@ void Recording::Normalise(double level, double window_seconds) {
   if (most_energy == 0) return;
 
   const double gain =
-      std::min(ToAmplitude(level) / std::sqrt(most_energy / window), ToAmplitude(kPeakCeiling) / Peak());
+      std::min(ToAmplitude(level) / std::sqrt(most_energy / window), ToAmplitude(PEAK_CEILING) / Peak());
   for (float& sample : _samples) sample *= gain;
 }
 
@@ -91,7 +91,7 @@ std::string Recording::EncodeOgg(int quality) const {
   const ScratchFolder scratch;
   UpdateFile(scratch / "pcm", BytesOf(pcm));
   // The stream's serial number is random unless it is given.
-  RunProgram({"oggenc", "--quiet", "--serial=1", "--raw", "--raw-rate=" + std::to_string(kRate),
+  RunProgram({"oggenc", "--quiet", "--serial=1", "--raw", "--raw-rate=" + std::to_string(RATE),
               "--raw-chan=" + std::to_string(_channels), "--quality=" + std::to_string(quality), "-o",
               scratch / "ogg", scratch / "pcm"});
   return ReadFile(scratch / "ogg");

@@ -9,7 +9,7 @@ namespace content {
 // Sound as interleaved samples, full scale at 1. Levels are in decibels below full scale.
 class Recording final {
  public:
-  static constexpr int kRate = 44100;
+  static constexpr int RATE = 44100;
 
   explicit Recording(int channels, std::vector<float> samples = {})
       : _channels(channels), _samples(std::move(samples)) {}

@@ -11,9 +11,9 @@
 namespace content {
 namespace {
 
-constexpr int kMusicQuality = 2;
-constexpr int kEffectQuality = 5;
-constexpr double kMusicLevelWindowSeconds = 3;
+constexpr int MUSIC_QUALITY = 2;
+constexpr int EFFECT_QUALITY = 5;
+constexpr double MUSIC_LEVEL_WINDOW_SECONDS = 3;
 
 // The sound tools know nothing of where their input was written down.
 std::string Blaming(const Place& place, const std::function<std::string()>& make) {
@@ -31,11 +31,11 @@ std::string RecordTune(const std::string& abc, bool loops, double level) {
   } else {
     recording.TrimTail();
   }
-  recording.Normalise(level, kMusicLevelWindowSeconds);
-  return recording.EncodeOgg(kMusicQuality);
+  recording.Normalise(level, MUSIC_LEVEL_WINDOW_SECONDS);
+  return recording.EncodeOgg(MUSIC_QUALITY);
 }
 
-void AddTune(Build& build, const Row& row) {
+void AddTune(Build& build, const SourceRow& row) {
   const std::filesystem::path file = build.source / "sound/music" / (row.Text("tune") + ".abc");
   const std::string abc = ReadFile(file);
   const bool loops = row.Integer("loops") != 0;
@@ -50,7 +50,7 @@ void AddTune(Build& build, const Row& row) {
 
 void AddEffect(Build& build, const EffectRecipe& recipe) {
   std::string ogg = build.cache.Get("effect-1", {fmt::format("{}", recipe.lines)}, [&] {
-    return Blaming(recipe.place, [&] { return MakeEffect(recipe).EncodeOgg(kEffectQuality); });
+    return Blaming(recipe.place, [&] { return MakeEffect(recipe).EncodeOgg(EFFECT_QUALITY); });
   });
   build.output.AddPackaged("sound/se/" + recipe.id + ".ogg", std::move(ogg));
 }
@@ -58,7 +58,7 @@ void AddEffect(Build& build, const EffectRecipe& recipe) {
 }  // namespace
 
 void AddMusic(Build& build) {
-  for (const Row& row : ReadCsv(build.source / "sound/music.csv")) {
+  for (const SourceRow& row : ReadCsv(build.source / "sound/music.csv")) {
     build.jobs.Add([&build, row] { AddTune(build, row); });
   }
 }

@@ -8,15 +8,15 @@ namespace content {
 namespace {
 
 // The column of each language, in the order of LocalizeServices::Lang.
-constexpr const char* kLanguages[] = {"ja", "en", "es", "zh", "zh_tw", "ko", "fr", "de"};
+constexpr const char* LANGUAGES[] = {"ja", "en", "es", "zh", "zh_tw", "ko", "fr", "de"};
 
-std::vector<std::string> Translations(const Row& row) {
+std::vector<std::string> Translations(const SourceRow& row) {
   std::vector<std::string> texts;
-  for (size_t i = 0; i < std::size(kLanguages); ++i) {
+  for (size_t i = 0; i < std::size(LANGUAGES); ++i) {
     // Japanese is required; a language that is skipped before a later one stays empty.
-    if (i > 0 && !row.cells.contains(kLanguages[i])) continue;
+    if (i > 0 && !row.cells.contains(LANGUAGES[i])) continue;
     texts.resize(i);
-    texts.push_back(row.Text(kLanguages[i]));
+    texts.push_back(row.Text(LANGUAGES[i]));
   }
   return texts;
 }
@@ -25,7 +25,7 @@ std::vector<std::string> Translations(const Row& row) {
 
 void ReadTexts(Build& build) {
   for (const auto& file : ListFiles(build.source / "texts", ".csv")) {
-    for (const Row& row : ReadCsv(file)) {
+    for (const SourceRow& row : ReadCsv(file)) {
       const auto [entry, added] = build.texts.emplace(row.Text("key"), row);
       if (!added) {
         throw ContentError(row.place,
