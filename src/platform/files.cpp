@@ -1,0 +1,78 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/file_descriptor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
+  throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// Makes a rename last. Some file systems cannot sync a folder; the file is in place all the same.
+void SyncFolder(const fs::path& path) {
+  const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) fsync(folder.get());
+}
+
+}  // namespace
+
+namespace files {
+
+std::string Read(const fs::path& path) {
+  std::optional<std::string> bytes = ReadIfExists(path);
+  if (!bytes) Fail("read", path, ENOENT);
+  return std::move(*bytes);
+}
+
+std::optional<std::string> ReadIfExists(const fs::path& path) {
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file && errno == ENOENT) return std::nullopt;
+  struct stat status {};
+  if (!file || fstat(file.get(), &status) != 0) Fail("read", path);
+
+  // The size is only a hint: the files of /proc and /sys report none.
+  std::string bytes;
+  bytes.reserve(status.st_size);
+  char buffer[64 * 1024];
+  while (const ssize_t count = read(file.get(), buffer, sizeof buffer)) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) bytes.append(buffer, count);
+  }
+  return bytes;
+}
+
+void WriteWhole(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  fs::create_directories(folder);
+
+  std::string temporary = path.string() + ".XXXXXX";
+  const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (!file) Fail("write", path);
+  if (!WriteAll(file, bytes) || fsync(file.get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    Fail("write", path, error);
+  }
+  SyncFolder(folder);
+}
+
+}  // namespace files

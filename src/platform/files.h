@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, as bytes in a string. A failure is an exception that names the file. Safe on any thread.
+namespace files {
+
+std::string Read(const std::filesystem::path& path);
+// None when there is no such file; any other failure is still an error.
+std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
+
+// Makes the folders it needs. Whenever the program or the machine stops, the file holds either all of its old
+// bytes or all of the new ones.
+void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace files

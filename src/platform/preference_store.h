@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Small values that outlive the run, under case-sensitive keys. A set has reached the operating system when
+// it returns, so it survives the game being killed; reads come from memory. A key that is absent, or holds
+// another kind of value (whole number, real number or text), reads as the fallback. Texts may hold any bytes.
+class PreferenceStore final {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static bool GetBool(std::string_view key, bool fallback = false);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+  static void SetInt(std::string_view key, int value);
+  static void SetLong(std::string_view key, std::int64_t value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetBool(std::string_view key, bool value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  // Waits for the disk, so that everything set so far also survives a power cut.
+  static void Flush();
+
+ private:
+  friend class Platform;
+
+  static void Open(const std::filesystem::path& file);
+};
