@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/random.h"
@@ -44,16 +45,17 @@ std::vector<Ref<SceneObject>> BuildBattle(Scene& scene, int puppets) {
   return parts;
 }
 
-// One frame of N moving puppets before a battlefield. Reading the pixels back is what makes the driver
-// finish, so the figure includes a copy of the frame that a window would not need.
+// One frame of N moving puppets before a battlefield. The driver works on threads of its own, so we wait for it.
 void BattleFrame(benchmark::State& state) {
   const Run run;
   const auto parts = BuildBattle(Scenes::active(), state.range(0));
   Renderer& renderer = Renderer::current();
-  renderer.Capture(SCREEN_SIZE);
+  renderer.Present();
+  const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   for (auto _ : state) {
     for (const Ref<SceneObject>& part : parts) part->transform().set_rotation(Random::Range(-30.0f, 30.0f));
-    benchmark::DoNotOptimize(renderer.Capture(SCREEN_SIZE));
+    renderer.Present();
+    finish();
   }
   state.counters["texture_MB"] = renderer.textureBytes() / 1e6;
 }
