@@ -16,8 +16,8 @@ VirtualDisplay::VirtualDisplay() {
   _server = fork();
   if (_server == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
-    execlp("Xvfb", "Xvfb", "-displayfd", write_end.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-           "-noreset", nullptr);
+    execlp("Xvfb", "Xvfb", "-displayfd", write_end.c_str(), "-screen", "0", "1920x1080x24", "-nolisten",
+           "tcp", "-noreset", nullptr);
     _exit(1);
   }
   close(ends[1]);

@@ -45,7 +45,8 @@ std::vector<Ref<SceneObject>> BuildBattle(Scene& scene, int puppets) {
   return parts;
 }
 
-// One frame of N moving puppets before a battlefield. The driver works on threads of its own, so we wait for it.
+// One frame of N moving puppets before a battlefield. The driver works on threads of its own, so we wait for
+// it.
 void BattleFrame(benchmark::State& state) {
   const Run run;
   const auto parts = BuildBattle(Scenes::active(), state.range(0));

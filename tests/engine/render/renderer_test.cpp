@@ -29,7 +29,9 @@ MATCHER_P(Near, want, "") {
   return std::max({std::abs(arg.r - want.r), std::abs(arg.g - want.g), std::abs(arg.b - want.b)}) <= 3;
 }
 
-Sprite Solid(Pixel pixel, int side = 100) { return Picture::FromBitmap("solid", Bitmap({side, side}, pixel)); }
+Sprite Solid(Pixel pixel, int side = 100) {
+  return Picture::FromBitmap("solid", Bitmap({side, side}, pixel));
+}
 
 std::string BigEndian(std::uint32_t n) { return {char(n >> 24), char(n >> 16), char(n >> 8), char(n)}; }
 

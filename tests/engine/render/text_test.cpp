@@ -68,13 +68,15 @@ TEST_F(TextTest, TagsNestAndKeepTheTextsOpacity) {
   markup::Parse("a<color=#f00><size=40>b<color=#00f>c</color></size>d</color>e", 20, {1, 1, 1, 0.5f}, out);
 
   const Color white{1, 1, 1, 0.5f}, red{1, 0, 0, 0.5f}, blue{0, 0, 1, 0.5f};
-  const auto is = [](char32_t code, float size, Color color) { return testing::FieldsAre(code, size, color); };
-  EXPECT_THAT(out, testing::ElementsAre(is('a', 20, white), is('b', 40, red), is('c', 40, blue), is('d', 20, red),
-                                        is('e', 20, white)));
+  const auto is = [](char32_t code, float size, Color color) {
+    return testing::FieldsAre(code, size, color);
+  };
+  EXPECT_THAT(out, testing::ElementsAre(is('a', 20, white), is('b', 40, red), is('c', 40, blue),
+                                        is('d', 20, red), is('e', 20, white)));
 }
 
 TEST_F(TextTest, AnyJumbleOfTagsAndBytesGivesOneQuadACharacter) {
-  const std::string_view pieces[] = {"<size=499>", "</size>", "<color=red>", "</color>", "<",    ">", "\n",
+  const std::string_view pieces[] = {"<size=499>", "</size>", "<color=red>", "</color>", "<",    ">",    "\n",
                                      " ",          "天",      "ー",          "\xff",     "\xe3", {"", 1}};
   std::minstd_rand random;
   TextLayout layout;

@@ -1,0 +1,3 @@
+#include "desktop.h"
+
+int main(int argc, char** argv) { return PlayOnDesktop(argc, argv); }
