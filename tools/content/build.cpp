@@ -5,6 +5,7 @@
 #include "content/steps/sounds.h"
 #include "content/steps/tables.h"
 #include "content/steps/texts.h"
+#include "content/steps/units.h"
 
 namespace content {
 
@@ -20,6 +21,7 @@ void RunSteps(Build& build) {
   AddMusic(build);
   AddEffects(build);
   AddPictures(build);
+  AddUnits(build);
   build.jobs.Run();
 
   // All rows and assets are known from here on.

@@ -4,14 +4,16 @@
 #include <filesystem>
 
 #include "content/build.h"
+#include "content/sheets/sheets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char USAGE[] = R"(usage: veltra-content SOURCES OUTPUT
+constexpr char USAGE[] = R"(usage: veltra-content SOURCES OUTPUT [SHEETS]
 
 Builds the bundles and packaged files in OUTPUT from the content folder SOURCES.
+With SHEETS, also draws contact sheets of the figures, cards and backgrounds into that folder.
 Rendered pictures and sounds are kept in $VELTRA_CONTENT_CACHE, by default OUTPUT-cache.
 )";
 
@@ -24,7 +26,7 @@ fs::path CacheFolder(const fs::path& output) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  if (argc != 3 && argc != 4) {
     fmt::print(stderr, "{}", USAGE);
     return 2;
   }
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     content::Build build(fs::canonical(argv[1]), CacheFolder(output));
     content::RunSteps(build);
     build.output.Write(output);
+    if (argc == 4) content::WriteSheets(build, argv[3]);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -11,7 +11,9 @@ namespace content {
 namespace {
 
 // These are not pictures in themselves, but material for other drawings and for the figure compiler.
-bool IsMaterial(const std::string& folder) { return folder == "parts" || folder == "figures"; }
+bool IsMaterial(const std::string& folder) {
+  return folder == "parts" || folder == "figures" || folder == "effects";
+}
 
 // Backgrounds and gacha banners are large and shown one at a time, so each has a bundle to itself.
 std::string BundleOf(const std::string& folder, std::string asset) {
