@@ -25,6 +25,7 @@ void RunSteps(Build& build) {
   build.jobs.Run();
 
   // All rows and assets are known from here on.
+  CheckSounds(build);
   AddDatabases(build);
   AddTextTable(build);
 }

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
-#include "content/disk.h"
+#include "app/base/number_text.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -71,13 +71,8 @@ class CsvScanner final {
 template <typename Number>
 Number ParseCell(const SourceRow& row, const std::string& column, std::string_view expected) {
   const std::string& text = row.Text(column);
-  const char* const end = text.data() + text.size();
-  Number number{};
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end) {
-    throw ContentError(row.place, fmt::format("{} must be {}, not \"{}\"", column, expected, text));
-  }
-  return number;
+  if (const std::optional<Number> number = ParseNumber<Number>(text)) return *number;
+  throw ContentError(row.place, fmt::format("{} must be {}, not \"{}\"", column, expected, text));
 }
 
 }  // namespace
@@ -117,6 +112,8 @@ std::vector<SourceRow> ParseCsv(std::string_view text, const std::filesystem::pa
   return rows;
 }
 
-std::vector<SourceRow> ReadCsv(const std::filesystem::path& file) { return ParseCsv(ReadFile(file), file); }
+std::vector<SourceRow> ReadCsv(const std::filesystem::path& file) {
+  return ParseCsv(files::Read(file), file);
+}
 
 }  // namespace content

@@ -7,8 +7,6 @@
 
 namespace content {
 
-std::string ReadFile(const std::filesystem::path& file);
-
 // Replaces the file in one step and creates its folders. A file that already holds these bytes is left alone.
 void UpdateFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -7,9 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "content/digest.h"
 #include "content/disk.h"
 #include "content/jobs.h"
+#include "platform/bundles/hash128.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -45,22 +46,23 @@ std::string Zip(const Output::Files& entries) {
   }
   if (zip_close(archive.get()) != 0) throw std::runtime_error(zip_strerror(archive.get()));
   archive.release();  // A successful close frees it.
-  return ReadFile(file);
+  return files::Read(file);
 }
 
 std::string Manifest(const Output::Files& bundles) {
   std::vector<std::string> lines;
   for (const auto& [name, bytes] : bundles) {
-    lines.push_back(fmt::format(R"(  "{}":{{"hash":"{}","size":{}}})", name, Digest(bytes), bytes.size()));
+    lines.push_back(fmt::format(R"(  "{}":{{"hash":"{}","size":{}}})", name, Hash128::Of(bytes).ToString(),
+                                bytes.size()));
   }
   return fmt::format("{{\"bundles\":{{\n{}\n}}}}\n", fmt::join(lines, ",\n"));
 }
 
 // Makes the folder hold these files and no others.
-void Mirror(const Output::Files& files, const fs::path& folder) {
-  for (const auto& [name, bytes] : files) UpdateFile(folder / name, bytes);
+void Mirror(const Output::Files& wanted, const fs::path& folder) {
+  for (const auto& [name, bytes] : wanted) UpdateFile(folder / name, bytes);
   for (const fs::path& file : ListFiles(folder)) {
-    if (!files.contains(file.lexically_relative(folder))) fs::remove(file);
+    if (!wanted.contains(file.lexically_relative(folder))) fs::remove(file);
   }
 }
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "content/content_error.h"
-#include "content/disk.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -51,7 +51,7 @@ std::optional<std::string> SvgElement::Attribute(const std::string& key) const {
   return found->second;
 }
 
-Svg Svg::Load(const std::filesystem::path& file) { return Svg(ReadFile(file), file); }
+Svg Svg::Load(const std::filesystem::path& file) { return Svg(files::Read(file), file); }
 
 Svg::Svg(std::string text, std::filesystem::path origin)
     : _text(std::move(text)), _origin(std::move(origin)), _root(Parse(_text, _origin)) {}

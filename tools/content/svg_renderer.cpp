@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <glm/common.hpp>
 #include <memory>
 
-#include "content/bitmap.h"
 #include "content/content_error.h"
-#include "content/disk.h"
+#include "content/png_file.h"
+#include "engine/render/picture.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +21,6 @@ namespace content {
 namespace {
 
 constexpr double DEFAULT_DENSITY = 2;
-constexpr int LARGEST_SIDE = 8192;
 
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* pointer) { Release(pointer); })>;
@@ -70,13 +71,14 @@ Owned<RsvgHandle, g_object_unref> Open(const Svg& svg, const fs::path& art_folde
 Bitmap Draw(const Svg& svg, const std::string& element, double density, const fs::path& art_folder) {
   const int width = std::lround(svg.width() * density);
   const int height = std::lround(svg.height() * density);
-  if (std::min(width, height) < 1 || std::max(width, height) > LARGEST_SIDE) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Picture::LONGEST_SIDE ||
+      width * height > Picture::MOST_PIXELS) {
     throw ContentError({svg.origin()}, fmt::format("a picture cannot be {} by {} pixels", width, height));
   }
 
-  Bitmap bitmap(width, height);
+  Bitmap bitmap({width, height});
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-      cairo_image_surface_create_for_data(bitmap.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4));
+      cairo_image_surface_create_for_data(&bitmap.at(0, 0).b, CAIRO_FORMAT_ARGB32, width, height, width * 4));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_scale(cairo.get(), width / svg.width(), height / svg.height());
 
@@ -89,6 +91,33 @@ Bitmap Draw(const Svg& svg, const std::string& element, double density, const fs
   }
   cairo_surface_flush(surface.get());
   return bitmap;
+}
+
+struct PixelBox {
+  glm::ivec2 corner, size;
+};
+
+// The box around all that is drawn, with a clear pixel around it for filtering where the drawing has room.
+std::optional<PixelBox> InkBounds(const Bitmap& bitmap) {
+  glm::ivec2 first = bitmap.size(), last(-1);
+  for (int y = 0; y < bitmap.size().y; ++y) {
+    for (int x = 0; x < bitmap.size().x; ++x) {
+      if (bitmap.at(x, y).a == 0) continue;
+      first = glm::min(first, glm::ivec2(x, y));
+      last = glm::max(last, glm::ivec2(x, y));
+    }
+  }
+  if (last.x < 0) return std::nullopt;
+  const glm::ivec2 corner = glm::max(first - 1, 0);
+  return PixelBox{corner, glm::min(last + 2, bitmap.size()) - corner};
+}
+
+Bitmap Crop(const Bitmap& bitmap, const PixelBox& box) {
+  Bitmap part(box.size);
+  for (int y = 0; y < box.size.y; ++y) {
+    std::copy_n(&bitmap.at(box.corner.x, box.corner.y + y), box.size.x, &part.at(0, y));
+  }
+  return part;
 }
 
 double DensityOf(const Svg& svg) {
@@ -109,14 +138,14 @@ std::string Pack(const PixelBox& box, const std::string& png) {
   return std::string(reinterpret_cast<const char*>(&box), sizeof box) + png;
 }
 
-Picture Unpack(const std::string& product, double density) {
-  Picture picture{product.substr(sizeof(PixelBox))};
+Rendering Unpack(const std::string& product, double density) {
+  Rendering picture{product.substr(sizeof(PixelBox))};
   PixelBox box;
-  std::memcpy(static_cast<void*>(&box), product.data(), sizeof box);
-  picture.left = box.x / density;
-  picture.top = box.y / density;
-  picture.width = box.width / density;
-  picture.height = box.height / density;
+  std::memcpy(&box, product.data(), sizeof box);
+  picture.left = box.corner.x / density;
+  picture.top = box.corner.y / density;
+  picture.width = box.size.x / density;
+  picture.height = box.size.y / density;
   return picture;
 }
 
@@ -132,7 +161,7 @@ void SvgRenderer::CollectReferences(const std::string& text, const fs::path& ori
     if (!found.contains(reference.file)) {
       const fs::path file = _art_folder / reference.file;
       if (!fs::is_regular_file(file)) throw broken("there is no art/" + reference.file);
-      CollectReferences(found[reference.file] = ReadFile(file), file, found);
+      CollectReferences(found[reference.file] = files::Read(file), file, found);
     }
     if (!reference.id.empty() && !Defines(found[reference.file], reference.id)) {
       throw broken(fmt::format("art/{} has no #{}", reference.file, reference.id));
@@ -140,7 +169,7 @@ void SvgRenderer::CollectReferences(const std::string& text, const fs::path& ori
   }
 }
 
-Picture SvgRenderer::Render(const Svg& svg, const RenderOptions& options) const {
+Rendering SvgRenderer::Render(const Svg& svg, const RenderOptions& options) const {
   const double density = options.density ? *options.density : DensityOf(svg);
   const std::string settings = fmt::format("{} {} {}", options.element, density, options.trim);
   Texts referenced;
@@ -150,11 +179,11 @@ Picture SvgRenderer::Render(const Svg& svg, const RenderOptions& options) const 
 
   const auto render = [&] {
     const Bitmap bitmap = Draw(svg, options.element, density, _art_folder);
-    const PixelBox box = options.trim ? bitmap.InkBounds() : bitmap.bounds();
-    if (box.width == 0) throw ContentError({svg.origin()}, "nothing is drawn in #" + options.element);
-    return Pack(box, bitmap.EncodePng(box, Metadata(svg, density)));
+    const auto box = options.trim ? InkBounds(bitmap) : PixelBox{{0, 0}, bitmap.size()};
+    if (!box) throw ContentError({svg.origin()}, "nothing is drawn in #" + options.element);
+    return Pack(*box, EncodePng(Crop(bitmap, *box), Metadata(svg, density)));
   };
-  return Unpack(_cache.Get("picture-1", inputs, render), density);
+  return Unpack(_cache.Get("picture-2", inputs, render), density);
 }
 
 }  // namespace content

@@ -19,7 +19,7 @@ struct RenderOptions {
   bool trim = false;
 };
 
-struct Picture {
+struct Rendering {
   std::string png;
   // What the picture covers of its drawing, in the drawing's units from the top left.
   double left = 0, top = 0, width = 0, height = 0;
@@ -33,7 +33,7 @@ class SvgRenderer final {
   SvgRenderer(std::filesystem::path art_folder, const ProductCache& cache)
       : _art_folder(std::move(art_folder)), _cache(cache) {}
 
-  Picture Render(const Svg& svg, const RenderOptions& options = {}) const;
+  Rendering Render(const Svg& svg, const RenderOptions& options = {}) const;
 
  private:
   using Texts = std::map<std::string, std::string>;

@@ -1,12 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <png.h>
-#include <zip.h>
-
-#include <nlohmann/json.hpp>
 
 #include "content/build.h"
-#include "content/digest.h"
 #include "content/disk.h"
 #include "content/steps/pictures.h"
 #include "content/steps/plain_files.h"
@@ -15,6 +10,10 @@
 #include "content/steps/texts.h"
 #include "data/mapping/database.h"
 #include "data/rows/unit_rows.h"
+#include "engine/render/picture.h"
+#include "platform/bundles/asset_bundle_manifest.h"
+#include "platform/bundles/zip_archive.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -29,25 +28,12 @@ std::string Drawing(const std::string& body, const std::string& attributes = "")
 }
 
 std::array<int, 4> PixelOf(const std::string& png, int x, int y) {
-  png_image image{.version = PNG_IMAGE_VERSION};
-  png_image_begin_read_from_memory(&image, png.data(), png.size());
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> samples(PNG_IMAGE_SIZE(image));
-  png_image_finish_read(&image, nullptr, samples.data(), 0, nullptr);
-  const uint8_t* pixel = &samples.at((y * image.width + x) * 4);
-  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+  const Pixel pixel = Bitmap::FromPng(png).Unpremultiplied().at(x, y);
+  return {pixel.r, pixel.g, pixel.b, pixel.a};
 }
 
-std::string EntryOf(const std::filesystem::path& bundle, const char* name) {
-  const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(bundle.c_str(), ZIP_RDONLY, nullptr),
-                                                               zip_discard);
-  zip_stat_t entry;
-  if (!archive || zip_stat(archive.get(), name, 0, &entry) != 0) return "(missing)";
-  std::string bytes(entry.size, '\0');
-  zip_file_t* file = zip_fopen(archive.get(), name, 0);
-  zip_fread(file, bytes.data(), bytes.size());
-  zip_fclose(file);
-  return bytes;
+std::string EntryOf(const std::filesystem::path& bundle, const std::string& name) {
+  return ZipArchive(bundle).Read(name).value();
 }
 
 class ContentBuildTest : public testing::Test {
@@ -77,7 +63,7 @@ class ContentBuildTest : public testing::Test {
 };
 
 TEST_F(ContentBuildTest, EverySourceReachesItsPlaceAndTheManifestDescribesIt) {
-  Write("art/bg/Forest.svg", Drawing("<rect width='20' height='10' fill='#0f0'/>"));
+  Write("art/bg/Forest.svg", Drawing("<rect width='20' height='10' fill='#1f3'/>"));
   Write("art/ui/theme/panel.svg", Drawing("", "data-density='1.5' data-border='1 2 3 4.5'"));
   Write("waves/main/first.csv", "wave\n");
   Write("terms/version.txt", "2\n");
@@ -85,20 +71,21 @@ TEST_F(ContentBuildTest, EverySourceReachesItsPlaceAndTheManifestDescribesIt) {
   Write("texts/units.csv", "key,ja\r\n# a comment\r\nA,\"一,\"\"二\"\"\n三\"\r\n");
   BuildInto("out");
 
-  EXPECT_THAT(PixelOf(EntryOf(Bundle("bg_forest"), "Forest.png"), 39, 19), ElementsAre(0, 255, 0, 255));
+  EXPECT_THAT(PixelOf(EntryOf(Bundle("bg_forest"), "Forest.png"), 39, 19), ElementsAre(17, 255, 51, 255));
   EXPECT_EQ(EntryOf(Bundle("stage"), "first.txt"), "wave\n");
   EXPECT_EQ(EntryOf(Bundle("tos"), "version.txt"), "2");
-  EXPECT_EQ(ReadFile(folder / "out/packaged/store/products.json"), "[]");
-  EXPECT_THAT(ReadFile(folder / "out/packaged/ui/theme/panel.png"),
-              HasSubstr("density=1.5 border=1 2 3 4.5"));
-  EXPECT_EQ(ReadFile(folder / "out/packaged/texts.json"),
+  EXPECT_EQ(files::Read(folder / "out/packaged/store/products.json"), "[]");
+  const Sprite panel = Picture::FromPng("panel", files::Read(folder / "out/packaged/ui/theme/panel.png"));
+  EXPECT_EQ(panel->pixelSize(), glm::ivec2(30, 15));
+  EXPECT_EQ(panel->size(), Vec2(20, 10));
+  EXPECT_EQ(panel->border().bottom, 4.5f);
+  EXPECT_EQ(files::Read(folder / "out/packaged/texts.json"),
             R"({"texts":[{"key":"A","text":["一,\"二\"\n三"]}]})");
 
-  const auto listed = nlohmann::json::parse(ReadFile(Bundle("Android"))).at("bundles");
-  EXPECT_EQ(listed.size(), 4u);
-  for (const auto& [name, entry] : listed.items()) {
-    EXPECT_EQ(entry.at("hash"), Digest(ReadFile(Bundle(name)))) << name;
-    EXPECT_EQ(entry.at("size"), std::filesystem::file_size(Bundle(name))) << name;
+  const auto manifest = AssetBundleManifest::Parse(files::Read(Bundle("Android")));
+  EXPECT_THAT(manifest.GetAllAssetBundles(), ElementsAre("bg_forest", "client_data", "stage", "tos"));
+  for (const std::string& name : manifest.GetAllAssetBundles()) {
+    EXPECT_EQ(manifest.GetAssetBundleHash(name), Hash128::Of(files::Read(Bundle(name)))) << name;
   }
 }
 
@@ -123,7 +110,7 @@ TEST_F(ContentBuildTest, TheSameSourcesGiveTheSameBytes) {
   BuildInto("again", "another cache");
 
   for (const char* file : {"production-v1/Android/Android", "packaged/sound/se/Hit.ogg"}) {
-    EXPECT_EQ(ReadFile(folder / "out" / file), ReadFile(folder / "again" / file)) << file;
+    EXPECT_EQ(files::Read(folder / "out" / file), files::Read(folder / "again" / file)) << file;
   }
 }
 
@@ -153,11 +140,11 @@ TEST_F(ContentBuildTest, OneElementIsDrawnAloneAndKnowsWhereItStood) {
                    "figure.svg");
   const Build build(folder / "content", folder / "cache");
   for (const char* source : {"drawn", "cached"}) {
-    const Picture arm = build.renderer.Render(figure, {.element = "arm", .trim = true});
+    const Rendering arm = build.renderer.Render(figure, {.element = "arm", .trim = true});
     EXPECT_THAT((std::array{arm.left, arm.top, arm.width, arm.height}), ElementsAre(4.5, 1.5, 5, 4))
         << source;
     EXPECT_THAT(PixelOf(arm.png, 3, 3), ElementsAre(255, 255, 255, 128)) << source;
-    EXPECT_THAT(PixelOf(arm.png, 0, 3), ElementsAre(255, 255, 255, 0)) << source;
+    EXPECT_THAT(PixelOf(arm.png, 0, 3), ElementsAre(0, 0, 0, 0)) << source;
   }
 }
 
@@ -184,12 +171,12 @@ TEST_F(ContentBuildTest, AMistakeIsNamedWithItsPlaceAndLeavesTheLastBuild) {
       {"sound/effects/a.sox", "\n[Hit]\nsynth 0.1 sine gain 9\n", "a.sox:2: sox WARN"},
   };
   BuildInto("out");
-  const std::string manifest = ReadFile(Bundle("Android"));
+  const std::string manifest = files::Read(Bundle("Android"));
   Write("stories/new.txt", "end");
   for (const Case& mistake : cases) {
     Write(mistake.file, mistake.text);
     EXPECT_THAT([&] { BuildInto("out"); }, ThrowsMessage<std::exception>(HasSubstr(mistake.message)));
-    EXPECT_EQ(ReadFile(Bundle("Android")), manifest) << mistake.message;
+    EXPECT_EQ(files::Read(Bundle("Android")), manifest) << mistake.message;
     std::filesystem::remove(folder / "content" / mistake.file);
   }
 }

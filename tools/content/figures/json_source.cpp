@@ -4,7 +4,7 @@
 #include <set>
 
 #include "content/content_error.h"
-#include "content/disk.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +14,7 @@ namespace {
 Json Read(const fs::path& file, const fs::path& kinds, std::set<fs::path> descendants) {
   if (!descendants.insert(file).second) throw ContentError({file}, "extends itself");
   try {
-    Json own = Json::parse(ReadFile(file));
+    Json own = Json::parse(files::Read(file));
     if (!own.is_object()) throw ContentError({file}, "must hold an object");
     if (!own.contains("extends")) return own;
 

@@ -99,7 +99,7 @@ Json Puppet::ChildrenOf(const Bone& parent, int first_order) const {
   Json children = Json::array();
   for (const Bone& bone : _bones) {
     if (bone.parent != parent.name) continue;
-    const Picture& picture = bone.picture;
+    const Rendering& picture = bone.picture;
     const Json sprite = {{"component", "SpriteRenderer"},
                          {"picture", PictureName(bone)},
                          {"pivot",

@@ -22,7 +22,7 @@ class Puppet final {
     std::string name;
     std::string parent;
     double pivot_x = 0, pivot_y = 0;
-    Picture picture;
+    Rendering picture;
     int order = 0;
   };
 

@@ -5,6 +5,7 @@
 #include "content/disk.h"
 #include "content/sound/midi_length.h"
 #include "content/sound/program.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -33,7 +34,7 @@ Performance Perform(const std::string& abc) {
               "synth.reverb.level=0.7", "--sample-rate=" + std::to_string(Recording::RATE),
               "--audio-file-type=raw", "--audio-file-format=float", "-F", scratch / "raw", INSTRUMENT_BANK,
               scratch / "midi"});
-  return {Recording::LoadRaw(scratch / "raw", 2), MidiLength(ReadFile(scratch / "midi"))};
+  return {Recording::LoadRaw(scratch / "raw", 2), MidiLength(files::Read(scratch / "midi"))};
 }
 
 }  // namespace content

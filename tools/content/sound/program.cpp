@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "content/disk.h"
+#include "platform/files.h"
 
 namespace content {
 
@@ -31,7 +32,7 @@ std::string RunProgram(std::vector<std::string> command) {
 
   int status = 0;
   const bool succeeded = waitpid(child, &status, 0) == child && status == 0;
-  std::string printed = ReadFile(log);
+  std::string printed = files::Read(log);
   if (!succeeded) throw std::runtime_error(command[0] + " failed: " + printed);
   return printed;
 }

@@ -6,6 +6,7 @@
 
 #include "content/disk.h"
 #include "content/sound/program.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -25,7 +26,7 @@ std::string_view BytesOf(const std::vector<Sample>& samples) {
 }  // namespace
 
 Recording Recording::LoadRaw(const std::filesystem::path& file, int channels) {
-  const std::string bytes = ReadFile(file);
+  const std::string bytes = files::Read(file);
   std::vector<float> samples(bytes.size() / sizeof(float));
   std::copy_n(bytes.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
   return Recording(channels, std::move(samples));
@@ -94,7 +95,7 @@ std::string Recording::EncodeOgg(int quality) const {
   RunProgram({"oggenc", "--quiet", "--serial=1", "--raw", "--raw-rate=" + std::to_string(RATE),
               "--raw-chan=" + std::to_string(_channels), "--quality=" + std::to_string(quality), "-o",
               scratch / "ogg", scratch / "pcm"});
-  return ReadFile(scratch / "ogg");
+  return files::Read(scratch / "ogg");
 }
 
 }  // namespace content

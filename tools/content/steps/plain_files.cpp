@@ -1,6 +1,7 @@
 #include "content/steps/plain_files.h"
 
 #include "content/disk.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -11,7 +12,7 @@ std::string TextEntry(const fs::path& file) { return file.stem().string() + ".tx
 
 void AddTextAssets(Build& build, const std::string& folder, const std::string& bundle) {
   for (const fs::path& file : ListFiles(build.source / folder)) {
-    build.output.AddAsset(bundle, TextEntry(file), ReadFile(file));
+    build.output.AddAsset(bundle, TextEntry(file), files::Read(file));
   }
 }
 
@@ -25,7 +26,7 @@ void AddScripts(Build& build) {
 void AddTerms(Build& build) {
   for (const fs::path& file : ListFiles(build.source / "terms")) {
     // The version is compared letter for letter: an editor's last line break must not ask for consent again.
-    std::string text = ReadFile(file);
+    std::string text = files::Read(file);
     text.erase(text.find_last_not_of("\r\n") + 1);
     build.output.AddAsset("tos", TextEntry(file), std::move(text));
   }
@@ -34,7 +35,7 @@ void AddTerms(Build& build) {
 void AddPackagedFiles(Build& build) {
   const fs::path folder = build.source / "packaged";
   for (const fs::path& file : ListFiles(folder)) {
-    build.output.AddPackaged(file.lexically_relative(folder), ReadFile(file));
+    build.output.AddPackaged(file.lexically_relative(folder), files::Read(file));
   }
 }
 

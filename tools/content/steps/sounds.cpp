@@ -2,11 +2,15 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <span>
 #include <sstream>
 
+#include "app/base/sound_ids.h"
 #include "content/disk.h"
 #include "content/sound/effect_recipe.h"
 #include "content/sound/performance.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -37,7 +41,7 @@ std::string RecordTune(const std::string& abc, bool loops, double level) {
 
 void AddTune(Build& build, const SourceRow& row) {
   const std::filesystem::path file = build.source / "sound/music" / (row.Text("tune") + ".abc");
-  const std::string abc = ReadFile(file);
+  const std::string abc = files::Read(file);
   const bool loops = row.Integer("loops") != 0;
   const double level = row.Real("level");
   const std::string ogg = build.cache.Get("music-1", {abc, row.Text("loops"), row.Text("level")}, [&] {
@@ -55,6 +59,22 @@ void AddEffect(Build& build, const EffectRecipe& recipe) {
   build.output.AddPackaged("sound/se/" + recipe.id + ".ogg", std::move(ogg));
 }
 
+void CheckClips(const Build& build, const std::string& folder, std::span<const std::string_view> ids,
+                const Place& source) {
+  const Output::Files& packaged = build.output.packaged();
+  for (std::string_view id : ids) {
+    if (!packaged.contains(fmt::format("{}{}.ogg", folder, id))) {
+      throw ContentError(source, fmt::format("nothing plays for {}", id));
+    }
+  }
+  for (const auto& [path, bytes] : packaged) {
+    const std::string id = std::filesystem::path(path).stem();
+    if (path.starts_with(folder) && std::ranges::find(ids, id) == ids.end()) {
+      throw ContentError(source, "the game has no sound called " + id);
+    }
+  }
+}
+
 }  // namespace
 
 void AddMusic(Build& build) {
@@ -65,10 +85,15 @@ void AddMusic(Build& build) {
 
 void AddEffects(Build& build) {
   for (const auto& file : ListFiles(build.source / "sound/effects", ".sox")) {
-    for (const EffectRecipe& recipe : ParseEffectRecipes(ReadFile(file), file)) {
+    for (const EffectRecipe& recipe : ParseEffectRecipes(files::Read(file), file)) {
       build.jobs.Add([&build, recipe] { AddEffect(build, recipe); });
     }
   }
+}
+
+void CheckSounds(const Build& build) {
+  CheckClips(build, "sound/bgm/", BGM_NAMES, {build.source / "sound/music.csv"});
+  CheckClips(build, "sound/se/", SE_NAMES, {build.source / "sound/effects"});
 }
 
 }  // namespace content

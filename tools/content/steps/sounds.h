@@ -10,4 +10,7 @@ void AddMusic(Build& build);
 // Packages an effect for each recipe in sound/effects/.
 void AddEffects(Build& build);
 
+// Every music and effect id of the game has its clip, and every clip has an id.
+void CheckSounds(const Build& build);
+
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/disk.h"
 #include "data/mapping/table_schema.h"
 #include "data/rows/tables.h"
+#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -87,7 +88,7 @@ std::string MakeDatabase(const Build& build, const Schemas& tables) {
     if (build.tables.contains(table->name)) Fill(database, *table, build.tables.at(table->name));
   }
   transaction.commit();
-  return ReadFile(scratch / "database");
+  return files::Read(scratch / "database");
 }
 
 }  // namespace

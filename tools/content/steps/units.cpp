@@ -6,6 +6,7 @@
 
 #include "content/disk.h"
 #include "content/figures/unit_source.h"
+#include "platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +52,7 @@ std::string DrawStencil(const Build& build, const std::string& stencil, const Un
   const Svg& figure = unit.figure();
   const std::vector<double> face = figure.Numbers(figure.root(), "data-focus", 2);
   std::string text =
-      fmt::format(fmt::runtime(ReadFile(file)), fmt::arg("figure", figure.origin().stem().string()),
+      fmt::format(fmt::runtime(files::Read(file)), fmt::arg("figure", figure.origin().stem().string()),
                   fmt::arg("x", face[0]), fmt::arg("y", face[1]), fmt::arg("class", unit.Class()),
                   fmt::arg("rarity", row.Integer("rarity")));
   return build.renderer.Render(Svg(std::move(text), file)).png;
