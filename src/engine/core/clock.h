@@ -11,6 +11,8 @@ class Clock final {
  public:
   static constexpr float PHYSICS_STEP = 0.02f;
   static constexpr double LONGEST_FRAME = 1.0 / 3.0;
+  // Nine frames of 1/30 s make 0.3 s, although in floating point they fall just short of it.
+  static constexpr double ROUNDING = 1e-5;
 
   // The length of this frame, at most `LONGEST_FRAME` before scaling. In a physics step, game time reads as
   // `PHYSICS_STEP`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/faults.h"
 #include "engine/core/run.h"
 #include "engine/render/camera.h"
@@ -33,6 +34,7 @@ Drawable::Drawable() : _birth(registry->births++) {
 }
 
 void Drawable::DrawAll(DrawList& list, float pixels_per_unit) {
+  Animator::PoseAllForDrawing();
   std::vector<Drawable*>& shown = registry->shown;
   shown.clear();
   for (const Ref<Drawable>& drawable : registry->all) {

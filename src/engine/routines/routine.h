@@ -148,13 +148,10 @@ class EndOfFrame final {
 class Seconds final : public routine_detail::PolledWait<Seconds> {
  public:
   explicit Seconds(float seconds, TimeBase base = TimeBase::Game)
-      : _base(base), _end(Clock::now(base) + seconds - ROUNDING) {}
+      : _base(base), _end(Clock::now(base) + seconds - Clock::ROUNDING) {}
   bool IsOver() const { return Clock::now(_base) >= _end; }
 
  private:
-  // Nine frames of 1/30 s make 0.3 s, although in floating point they fall just short of it.
-  static constexpr double ROUNDING = 1e-5;
-
   TimeBase _base;
   double _end;
 };
