@@ -1,8 +1,11 @@
 #include "engine/frame_loop.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/component_schedule.h"
 #include "engine/scene/scenes.h"
@@ -19,11 +22,15 @@ void FrameLoop::Step(double elapsed_seconds) {
 
   while (Clock::NextPhysicsStep()) {
     components.RunPhysicsSteps();
+    Physics::Step();
   }
 
   components.RunFrames();
   routines.RunPhase(Scheduler::Phase::Routines);
   components.RunStarts();
+
+  tween::AdvanceAll();
+  Animator::AdvanceAll();
 
   components.RunLateFrames();
   routines.RunPhase(Scheduler::Phase::Late);
