@@ -165,7 +165,8 @@ void Animator::SamplePose() {
   if (_fadeLeft <= 0) return;
   const float old_share = Eased(Ease::Smooth, _fadeLeft / _graph->fade());
   for (std::size_t i = 0; i < _pose.size(); ++i) {
-    if (_graph->channels()[i].property != Animated::Active) _pose[i] = Lerp(_pose[i], _fadeFrom[i], old_share);
+    if (_graph->channels()[i].property != Animated::Active)
+      _pose[i] = Lerp(_pose[i], _fadeFrom[i], old_share);
   }
 }
 

@@ -12,8 +12,8 @@ class AnimatorGraph;
 class PoseBinding;
 
 // Plays the clips of a controller on its object and those below, and hands their events to the components on
-// its object: each once, however many a long frame passes. Switching the object off takes it back to its first
-// state with every boolean off. Triggers and booleans that the controller does not know have no effect.
+// its object: each once, however many a long frame passes. Switching the object off takes it back to its
+// first state with every boolean off. Triggers and booleans that the controller does not know have no effect.
 class Animator final : public Component {
  public:
   TimeBase timeBase = TimeBase::Game;

@@ -6,9 +6,9 @@
 #include "engine/animation/ease.h"
 
 // What a track moves. Its values are relative to how the object stood when the animator first posed it: X, Y
-// and Rotation are added; scales and colour channels multiply, so build a thing opaque and let a clip hide it.
-// Colour goes to the object's sprite or graphic; Alpha goes to its group instead when it has one. Active is 0
-// or 1 and holds until the next key.
+// and Rotation are added; scales and colour channels multiply, so build a thing opaque and let a clip hide
+// it. Colour goes to the object's sprite or graphic; Alpha goes to its group instead when it has one. Active
+// is 0 or 1 and holds until the next key.
 enum class Animated { X, Y, Rotation, Scale, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active };
 
 struct Keyframe {

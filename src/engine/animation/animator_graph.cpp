@@ -24,7 +24,8 @@ std::vector<float> SmoothSlopes(const std::vector<Keyframe>& keys, bool loop) {
 
 float ValueAt(const AnimatorGraph::Curve& curve, float time, bool stepped) {
   const std::vector<Keyframe>& keys = curve.keys;
-  const std::size_t after = std::ranges::upper_bound(keys, time + Clock::ROUNDING, {}, &Keyframe::time) - keys.begin();
+  const std::size_t after =
+      std::ranges::upper_bound(keys, time + Clock::ROUNDING, {}, &Keyframe::time) - keys.begin();
   if (after == 0) return keys.front().value;
   if (after == keys.size() || stepped) return keys[after - 1].value;
   const Keyframe a = keys[after - 1], b = keys[after];
@@ -45,7 +46,8 @@ AnimatorGraph::AnimatorGraph(const AnimatorController& controller) : _fade(contr
   if (controller.states.empty()) throw std::runtime_error("an animator needs a state");
   for (const AnimatorState& state : controller.states) AddState(state);
   for (std::size_t i = 0; i < _states.size(); ++i) {
-    if (const std::string& next = controller.states[i].next; !next.empty()) _states[i].next = StateIndex(next);
+    if (const std::string& next = controller.states[i].next; !next.empty())
+      _states[i].next = StateIndex(next);
   }
   for (const AnimatorTransition& transition : controller.transitions) AddTransition(transition);
 }

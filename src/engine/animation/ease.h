@@ -24,6 +24,7 @@ enum class Ease {
   Smooth,
 };
 
-// The way covered at the share `t` of the time: exactly 0 at 0 and 1 at 1, and for some curves beyond between.
+// The way covered at the share `t` of the time: exactly 0 at 0 and 1 at 1, and for some curves beyond
+// between.
 float Eased(Ease ease, float t);
 std::optional<Ease> ParseEase(std::string_view name);

@@ -79,14 +79,16 @@ void ParticleSystem::DrawRound(DrawList& list, const Affine& to_screen, std::uin
   const std::uint64_t seed = Scramble(_seed + round);
   for (int i = 0; i < settings.burst; ++i) DrawParticle(list, to_screen, seed - 1 - i, round_time);
   if (settings.rate <= 0) return;
-  const double born = std::min(std::floor(round_time * settings.rate) + 1, std::ceil(double{settings.duration * settings.rate}));
+  const double born = std::min(std::floor(round_time * settings.rate) + 1,
+                               std::ceil(double{settings.duration * settings.rate}));
   const double dead = std::floor((round_time - settings.lifetime.max) * settings.rate);
   for (double i = std::max({dead, born - MOST_STREAMED, 0.0}); i < born; ++i) {
     DrawParticle(list, to_screen, seed + static_cast<std::uint64_t>(i), round_time - i / settings.rate);
   }
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Affine& to_screen, std::uint64_t seed, float age) const {
+void ParticleSystem::DrawParticle(DrawList& list, const Affine& to_screen, std::uint64_t seed,
+                                  float age) const {
   Dice roll(seed);
   const float lifetime = roll(settings.lifetime);
   if (age < 0 || age >= lifetime) return;

@@ -80,7 +80,8 @@ void PoseBinding::BindColor(SceneObject& object, const AnimatorGraph::Channel& c
   const auto bind = [&](const Component& holder, float& value) {
     Add({holder.life(), &object, channel.property, &value, value}, index);
   };
-  if (const auto sprite = object.Get<SpriteRenderer>()) bind(*sprite, ChannelOf(sprite->color, channel.property));
+  if (const auto sprite = object.Get<SpriteRenderer>())
+    bind(*sprite, ChannelOf(sprite->color, channel.property));
   if (!channel.deep) return;
   for (SceneObject& child : object.children()) BindColor(child, channel, index);
 }

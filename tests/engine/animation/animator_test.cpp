@@ -121,10 +121,11 @@ TEST_F(AnimatorTest, StatesFadeIntoEachOtherEvenWhenInterrupted) {
 TEST_F(AnimatorTest, APuppetIsPosedOnlyForDrawingAndColoursCombine) {
   auto& sprite = arm.Add<SpriteRenderer>();
   sprite.color.a = 0.8f;
-  const AnimatorState fade{"fade",
-                           {{.path = "", .property = Animated::Alpha, .keys = {{0, 1}, {0.2f, 0}}, .deep = true},
-                            {"arm", Animated::Alpha, {{0, 0.5f}}},
-                            {"arm", Animated::X, {{0, 0}, {0.2f, 2}, {0.4f, 4}, {0.6f, 6}}, Ease::Smooth}}};
+  const AnimatorState fade{
+      "fade",
+      {{.path = "", .property = Animated::Alpha, .keys = {{0, 1}, {0.2f, 0}}, .deep = true},
+       {"arm", Animated::Alpha, {{0, 0.5f}}},
+       {"arm", Animated::X, {{0, 0}, {0.2f, 2}, {0.4f, 4}, {0.6f, 6}}, Ease::Smooth}}};
   puppet.Add<Animator>(AnimatorController{{fade}}).posesOnlyWhenDrawn = true;
   Frames(3);
   EXPECT_EQ(sprite.color.a, 0.8f);
@@ -145,8 +146,8 @@ using ParticleTest = EngineTest;
 
 TEST_F(ParticleTest, PlaysUntilItsLastParticleDiesAndRestartsWhenSwitchedOn) {
   SceneObject& effect = AddRoot("effect");
-  auto& sparks =
-      effect.Add<ParticleSystem>(ParticleSettings{.burst = 5, .rate = 10, .duration = 0.5f, .lifetime = {0.5f}});
+  auto& sparks = effect.Add<ParticleSystem>(
+      ParticleSettings{.burst = 5, .rate = 10, .duration = 0.5f, .lifetime = {0.5f}});
   for (int round = 0; round < 2; ++round) {
     Frames(8);
     EXPECT_EQ(DrawFrame().shapes().size(), 5u + 3u);

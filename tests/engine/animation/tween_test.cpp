@@ -18,7 +18,8 @@ TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
   for (int i = 0; i <= static_cast<int>(Ease::Smooth); ++i) {
     const auto ease = static_cast<Ease>(i);
     for (int step = 0; step < 1000; ++step) {
-      ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.03f) << i << " at " << step;
+      ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.03f)
+          << i << " at " << step;
     }
   }
   EXPECT_EQ(ParseEase("InOutCubic"), Ease::InOutCubic);

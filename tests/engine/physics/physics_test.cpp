@@ -80,7 +80,9 @@ TEST_F(PhysicsTest, AContactEndsOnceHoweverTheOtherGoes) {
       [](SceneObject& ball) { ball.Get<Collider>()->set_enabled(false); },
       [](SceneObject& ball) { ball.Get<Collider>()->Destroy(); },
       [](SceneObject& ball) { ball.Destroy(); },
-      [](SceneObject& ball) { ball.transform().set_position({std::numeric_limits<float>::infinity(), 0}); },
+      [](SceneObject& ball) {
+        ball.transform().set_position({std::numeric_limits<float>::infinity(), 0});
+      },
   };
   for (const auto& go : ways) {
     log.onBegin = go;
@@ -134,8 +136,12 @@ TEST_F(PhysicsTest, ARayFindsTheNearestColliderOnItsLayers) {
     std::string hit;
   };
   constexpr std::array<std::string_view, 1> BODIES{"Body"};
-  for (const Case& c : {Case{0, 1, 30, "near"}, {0, 7, 5, ""}, {0, -1, 30, ""}, {12, -1, 30, "far"},
-                        {6.2f, 1, 30, "near"}, {0, 0, 30, ""}}) {
+  for (const Case& c : {Case{0, 1, 30, "near"},
+                        {0, 7, 5, ""},
+                        {0, -1, 30, ""},
+                        {12, -1, 30, "far"},
+                        {6.2f, 1, 30, "near"},
+                        {0, 0, 30, ""}}) {
     const auto hit = Physics::Raycast({c.x, 0}, {c.direction, 0}, c.length, BODIES);
     EXPECT_EQ(hit ? hit->object().name : "", c.hit) << c.x << " towards " << c.direction;
   }
