@@ -31,7 +31,7 @@ class DesktopTest : public testing::Test {
 TEST_F(DesktopTest, WhatStopsTheStartIsOneLineAndAFailure) {
   const std::pair<std::string_view, std::string> cases[] = {
       {"unset DISPLAY; game", "display"},
-      {"export DISPLAY=unix:54321; game", "display"},
+      {"export DISPLAY=unix:54321 DBUS_SESSION_BUS_ADDRESS=disabled:; game", "display"},
       {"echo '{\"colour\": 1}' > odd.json; game --settings odd.json", "colour"},
   };
   for (const auto& [script, cause] : cases) {

@@ -28,6 +28,8 @@ VirtualDisplay::VirtualDisplay() {
 
   if (const char* former = std::getenv("DISPLAY")) _formerDisplay = former;
   setenv("DISPLAY", display.c_str(), 1);
+  // Or D-Bus tries to launch a session bus for the new display, and leaks when it cannot.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -1,0 +1,14 @@
+// How the sanitizers behave, compiled in so that a test does the same however it is started.
+
+#ifdef __SANITIZE_ADDRESS__
+
+extern "C" {
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+// Mesa never frees a few kilobytes that its globals point to, so they turn into leaks when SDL unloads it, and
+// by then have no name that a suppression could match. Keeping libraries loaded hides nothing else.
+int dlclose(void*) { return 0; }
+}
+
+#endif
