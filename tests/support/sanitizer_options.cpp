@@ -6,8 +6,8 @@ extern "C" {
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
-// Mesa never frees a few kilobytes that its globals point to, so they turn into leaks when SDL unloads it, and
-// by then have no name that a suppression could match. Keeping libraries loaded hides nothing else.
+// Mesa never frees a few kilobytes that its globals point to, so they turn into leaks when SDL unloads it,
+// and by then have no name that a suppression could match. Keeping libraries loaded hides nothing else.
 int dlclose(void*) { return 0; }
 }
 

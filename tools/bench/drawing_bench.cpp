@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
 #include "engine/core/random.h"
 #include "engine/core/run.h"
 #include "engine/render/renderer.h"
@@ -53,19 +54,16 @@ void BattleFrame(benchmark::State& state) {
   Renderer& renderer = Renderer::current();
   renderer.Present();
   const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  renderer.Invalidate();
+  renderer.Present();  // The renderer takes turns with two draw lists; now both have grown.
+  const AllocationCount allocations(state);
   for (auto _ : state) {
     for (const Ref<SceneObject>& part : parts) part->transform().set_rotation(Random::Range(-30.0f, 30.0f));
     renderer.Present();
     finish();
   }
-  state.counters["texture_MB"] = renderer.textureBytes() / 1e6;
 }
-BENCHMARK(BattleFrame)
-    ->Arg(0)
-    ->Arg(60)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BattleFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // What it costs to find that nothing has changed.
 void StillFrame(benchmark::State& state) {
