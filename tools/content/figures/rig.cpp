@@ -65,21 +65,28 @@ Rig::Clip Rig::ReadClip(const std::string& name, const Json& source, bool is_att
     return ContentError({_file}, name + ": " + message);
   };
 
-  Clip clip{source.at("times").get<std::vector<double>>(), {}, source.value("blow", 0.0)};
-  if (clip.times.size() < 2 || clip.times[0] != 0 ||
-      std::ranges::adjacent_find(clip.times, std::greater_equal()) != clip.times.end()) {
-    throw mistake("times must start at 0 and rise");
-  }
-  if (is_attack && (clip.blow <= 0 || clip.blow > clip.times.back())) {
+  const auto read_times = [&](const Json& list) {
+    const auto times = list.get<std::vector<double>>();
+    if (times.size() < 2 || times[0] != 0 ||
+        std::ranges::adjacent_find(times, std::greater_equal()) != times.end()) {
+      throw mistake("times must start at 0 and rise");
+    }
+    return times;
+  };
+
+  Clip clip{read_times(source.at("times")).back(), source.value("blow", 0.0), {}};
+  if (is_attack && (clip.blow <= 0 || clip.blow > clip.length))
     throw mistake("the blow must fall within the clip");
-  }
+
   for (const auto& [bone, channels] : source.at("bones").items()) {
+    const std::vector<double> times = read_times(channels.value("times", source.at("times")));
     for (const auto& [channel, values] : channels.items()) {
+      if (channel == "times") continue;
       if (!CHANNELS.contains(channel)) throw mistake(fmt::format("{} has no channel {}", bone, channel));
-      if (values.size() != clip.times.size()) {
+      if (values.size() != times.size()) {
         throw mistake(fmt::format("{}.{} needs one value for each time", bone, channel));
       }
-      clip.tracks.push_back({bone, channel, values.get<std::vector<double>>()});
+      clip.tracks.push_back({bone, channel, times, values.get<std::vector<double>>()});
     }
   }
   return clip;
@@ -90,10 +97,12 @@ Rig::Clip Rig::TimedAttack(const Attack& attack) const {
   if (found == _attacks.end()) throw ContentError({_file}, "has no attack \"" + attack.name + '"');
 
   Clip clip = found->second;
-  for (double& time : clip.times) {
-    time = Rounded(time <= clip.blow ? time * attack.blow_time / clip.blow
-                                     : time - clip.blow + attack.blow_time);
-  }
+  const auto retimed = [blow = clip.blow, wanted = attack.blow_time](double time) {
+    return Rounded(time <= blow ? time * wanted / blow : time - blow + wanted);
+  };
+  for (Track& track : clip.tracks) std::ranges::transform(track.times, track.times.begin(), retimed);
+  clip.length = retimed(clip.length);
+  clip.blow = attack.blow_time;
   return clip;
 }
 
@@ -108,7 +117,7 @@ Json Rig::ToState(const std::string& name, const Clip& clip, const Puppet& puppe
 
     Json& written = tracks.emplace_back(Json{{"path", path},
                                              {"property", channel.property},
-                                             {"times", clip.times},
+                                             {"times", track.times},
                                              {"values", values},
                                              {"ease", name == "walk" ? "Smooth" : "InOutSine"}});
     if (track.channel != "alpha") continue;
@@ -117,7 +126,7 @@ Json Rig::ToState(const std::string& name, const Clip& clip, const Puppet& puppe
     if (track.bone == Puppet::ROOT_BONE) written["path"] = "";
   }
 
-  Json state = {{"length", clip.times.back()}, {"tracks", tracks}};
+  Json state = {{"length", clip.length}, {"tracks", tracks}};
   if (Loops(name)) {
     state["loop"] = true;
   } else if (name != "death") {

@@ -31,12 +31,13 @@ class Rig final {
   struct Track {
     std::string bone;
     std::string channel;
+    std::vector<double> times;
     std::vector<double> values;
   };
   struct Clip {
-    std::vector<double> times;
-    std::vector<Track> tracks;
+    double length = 0;
     double blow = 0;
+    std::vector<Track> tracks;
   };
 
   Clip ReadClip(const std::string& name, const Json& source, bool is_attack) const;
