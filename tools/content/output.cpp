@@ -58,9 +58,23 @@ std::string Manifest(const Output::Files& bundles) {
   return fmt::format("{{\"bundles\":{{\n{}\n}}}}\n", fmt::join(lines, ",\n"));
 }
 
-// Makes the folder hold these files and no others.
+// False on a file system that has no hard links.
+bool Link(const fs::path& existing, const fs::path& name) {
+  std::error_code error;
+  if (fs::equivalent(existing, name, error)) return true;
+  fs::remove(name);
+  fs::create_directories(name.parent_path());
+  fs::create_hard_link(existing, name, error);
+  return !error;
+}
+
+// Makes the folder hold these files and no others. Equal ones, like the ids of one tune, share their space.
 void Mirror(const Output::Files& wanted, const fs::path& folder) {
-  for (const auto& [name, bytes] : wanted) UpdateFile(folder / name, bytes);
+  std::map<std::string_view, fs::path> written;
+  for (const auto& [name, bytes] : wanted) {
+    const auto [first, is_new] = written.emplace(bytes, folder / name);
+    if (is_new || !Link(first->second, folder / name)) UpdateFile(folder / name, bytes);
+  }
   for (const fs::path& file : ListFiles(folder)) {
     if (!wanted.contains(file.lexically_relative(folder))) fs::remove(file);
   }

@@ -30,7 +30,7 @@ void WriteImage(png_structp png, png_infop info, const Bitmap& straight, const c
 }
 
 // libpng reports errors by a long jump, so nothing with a destructor may be declared from here down.
-bool TryToWrite(const Bitmap& straight, const char* metadata, std::string& file) {
+bool TryToWrite(const Bitmap& straight, const char* metadata, int filters, std::string& file) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(png_jmpbuf(png))) {
@@ -38,6 +38,7 @@ bool TryToWrite(const Bitmap& straight, const char* metadata, std::string& file)
     return false;
   }
   png_set_write_fn(png, &file, AppendToString, [](png_structp) {});
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
   WriteImage(png, info, straight, metadata);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -46,11 +47,14 @@ bool TryToWrite(const Bitmap& straight, const char* metadata, std::string& file)
 }  // namespace
 
 std::string EncodePng(const Bitmap& bitmap, const std::string& metadata) {
-  std::string file;
-  if (!TryToWrite(bitmap.Unpremultiplied(), metadata.c_str(), file)) {
+  // Gradients pack better with row filters and flat colours without, by up to a quarter either way.
+  const Bitmap straight = bitmap.Unpremultiplied();
+  std::string filtered, plain;
+  if (!TryToWrite(straight, metadata.c_str(), PNG_ALL_FILTERS, filtered) ||
+      !TryToWrite(straight, metadata.c_str(), PNG_FILTER_NONE, plain)) {
     throw std::runtime_error("the picture cannot be encoded");
   }
-  return file;
+  return filtered.size() < plain.size() ? filtered : plain;
 }
 
 }  // namespace content

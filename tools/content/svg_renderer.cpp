@@ -183,7 +183,7 @@ Rendering SvgRenderer::Render(const Svg& svg, const RenderOptions& options) cons
     if (!box) throw ContentError({svg.origin()}, "nothing is drawn in #" + options.element);
     return Pack(*box, EncodePng(Crop(bitmap, *box), Metadata(svg, density)));
   };
-  return Unpack(_cache.Get("picture-2", inputs, render), density);
+  return Unpack(_cache.Get("picture-3", inputs, render), density);
 }
 
 }  // namespace content

@@ -134,6 +134,18 @@ TEST_F(ContentBuildTest, ARebuildFollowsReferencesAndDropsWhatIsGone) {
   EXPECT_EQ(ListFiles(folder / "cache").size(), 2u);
 }
 
+TEST_F(ContentBuildTest, EqualFilesShareTheirSpaceUntilOneChanges) {
+  Write("packaged/a", "same");
+  Write("packaged/b/c", "same");
+  BuildInto("out");
+  EXPECT_TRUE(std::filesystem::equivalent(folder / "out/packaged/a", folder / "out/packaged/b/c"));
+
+  Write("packaged/a", "changed");
+  BuildInto("out");
+  EXPECT_EQ(files::Read(folder / "out/packaged/a"), "changed");
+  EXPECT_EQ(files::Read(folder / "out/packaged/b/c"), "same");
+}
+
 TEST_F(ContentBuildTest, OneElementIsDrawnAloneAndKnowsWhereItStood) {
   const Svg figure(Drawing("<rect width='20' height='10'/><g id='arm' transform='translate(5 2)'>"
                            "<rect width='4' height='3' fill='#fff' opacity='0.5'/></g>"),
