@@ -10,7 +10,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 # Fused multiply-add stays off: a seed must give the same battle on every processor.
 # Designated initialisers leave members at their defaults on purpose, so that warning is off.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
-add_link_options(-fuse-ld=mold)
+
+# Left to itself mold reports success while it still holds the program open, and running it at once can fail.
+add_link_options(-fuse-ld=mold LINKER:--no-fork)
 
 if(VELTRA_WERROR)
   add_compile_options(-Werror)
