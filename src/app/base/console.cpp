@@ -21,7 +21,8 @@ const RunLocal<Logger> run_logger;
 std::string StackTrace() {
   std::array<void*, 16> frames;
   const int count = backtrace(frames.data(), frames.size());
-  const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count), std::free);
+  const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames.data(), count),
+                                                           std::free);
   return names ? fmt::to_string(fmt::join(std::span(names.get(), count), "\n")) : std::string();
 }
 

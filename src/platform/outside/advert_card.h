@@ -8,8 +8,8 @@ class Text;
 
 enum class VideoAdResult { Failed, Skipped, Finished };
 
-// What both advert providers show in place of a video: a card of our own, "System/Advert", that counts down in
-// real time and closes itself. Its button "Skip" ends it early.
+// What both advert providers show in place of a video: a card of our own, "System/Advert", that counts down
+// in real time and closes itself. Its button "Skip" ends it early.
 class AdvertCard final : public Component {
  public:
   using Callback = std::function<void(VideoAdResult)>;

@@ -5,8 +5,8 @@
 
 #include "platform/outside/advert_service.h"
 
-// The stand-in for a service that brokers rewarded videos from several advert networks. Each network has its own
-// card, and they take turns unless the choice is left to chance.
+// The stand-in for a service that brokers rewarded videos from several advert networks. Each network has its
+// own card, and they take turns unless the choice is left to chance.
 class AdvertMediation final {
  public:
   static AdvertService::Conditions& conditions();

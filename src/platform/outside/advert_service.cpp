@@ -26,7 +26,8 @@ void AdvertService::Initialize(std::string_view game_id) {
 }
 
 bool AdvertService::IsReady(std::string_view placement) {
-  const bool known = placement == DEFAULT_PLACEMENT || placement == Platform::settings().advert_rewarded_placement;
+  const bool known =
+      placement == DEFAULT_PLACEMENT || placement == Platform::settings().advert_rewarded_placement;
   return known && isSupported() && isInitialized() && conditions().hasVideo;
 }
 

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-// The stand-in for an analytics service. Nothing leaves the machine: each event is one line of JSON in `file()`.
-// A file that is full becomes the previous one, and the one before that is dropped.
+// The stand-in for an analytics service. Nothing leaves the machine: each event is one line of JSON in
+// `file()`. A file that is full becomes the previous one, and the one before that is dropped.
 class Analytics final {
  public:
   using Value = std::variant<std::int64_t, float, std::string>;

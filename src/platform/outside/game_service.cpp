@@ -72,7 +72,8 @@ Routine ServeRequests() {
   const std::string not_saved = ErrorOf([&] { Save(std::move(account)); });
   for (const Request& request : requests) {
     if (!request.completion) continue;
-    Faults::Guard("the game service", [&] { request.completion(not_saved.empty() ? request.error : not_saved); });
+    Faults::Guard("the game service",
+                  [&] { request.completion(not_saved.empty() ? request.error : not_saved); });
   }
   co_return;
 }
@@ -103,7 +104,8 @@ Leaderboard Registered(const std::string& id) {
 }
 
 void Enter(std::vector<GameService::Score>& best, const Leaderboard& board, std::int64_t score) {
-  const auto place = std::ranges::find_if(best, [&](const auto& old) { return !board.IsBetter(old.value, score); });
+  const auto place =
+      std::ranges::find_if(best, [&](const auto& old) { return !board.IsBetter(old.value, score); });
   if (place != best.end() && place->value == score) return;
   best.insert(place, {.value = score, .time = DeviceClock::unixSeconds()});
   if (std::ssize(best) > Leaderboard::PLACES) best.pop_back();

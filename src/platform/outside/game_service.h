@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-// The stand-in for the device's game service: sign-in, leaderboards and achievements. The player's standing is kept
-// in the data folder, and the leaderboards are those of the packaged "leaderboards.json". A completion never
-// runs inside the call that asked for it.
+// The stand-in for the device's game service: sign-in, leaderboards and achievements. The player's standing
+// is kept in the data folder, and the leaderboards are those of the packaged "leaderboards.json". A
+// completion never runs inside the call that asked for it.
 class GameService final {
  public:
   // The error is empty on success.

@@ -9,8 +9,8 @@ namespace {
 
 const std::set<std::string_view> BLOCKS = {"br", "div", "h1", "h2", "h3", "h4", "li", "p", "title", "tr"};
 
-constexpr std::pair<std::string_view, char> REFERENCES[] = {{"&amp;", '&'},  {"&lt;", '<'},   {"&gt;", '>'},
-                                                            {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
+constexpr std::pair<std::string_view, char> REFERENCES[] = {
+    {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}, {"&nbsp;", ' '}};
 
 // Reads a page from its start, keeping a lower-case twin of what is left for its searches.
 class Reader final {

@@ -9,8 +9,8 @@ enum class SocialNetwork { Twitter, Facebook };
 
 enum class ShareResult { Cancelled, Posted, Failed };
 
-// The stand-in for the device's share sheet, "System/Share". Nothing is sent anywhere: a post is a text file and a
-// screenshot in `folder()`.
+// The stand-in for the device's share sheet, "System/Share". Nothing is sent anywhere: a post is a text file
+// and a screenshot in `folder()`.
 class ShareSheet final {
  public:
   // How sharing behaves in this run.

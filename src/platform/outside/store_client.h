@@ -31,10 +31,10 @@ struct Product {
   std::string priceText;
 };
 
-// A client of the stand-in for the in-app store, which sells the products of the packaged "store_products.json"
-// on the sheet "System/Store" and charges nothing. A purchase is on disk before the game hears of it, and is
-// delivered to every later client until one has handled it. No callback runs inside a call, or after the client
-// is gone.
+// A client of the stand-in for the in-app store, which sells the products of the packaged
+// "store_products.json" on the sheet "System/Store" and charges nothing. A purchase is on disk before the
+// game hears of it, and is delivered to every later client until one has handled it. No callback runs inside
+// a call, or after the client is gone.
 class StoreClient final : public Tracked {
  public:
   using InitializeCallback = std::function<void(std::optional<StoreStartFailure> failure)>;

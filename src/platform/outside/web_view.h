@@ -5,8 +5,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
-// The stand-in for the device's web view: it fetches a page and shows its text on "System/WebView". The options
-// take effect when it is next shown.
+// The stand-in for the device's web view: it fetches a page and shows its text on "System/WebView". The
+// options take effect when it is next shown.
 class WebView final : public Component {
  public:
   bool fullScreen = false;

@@ -8,8 +8,8 @@
 
 class SystemSheet;
 
-// The device's alert: a message that stays until its one button, "System/Alert/OK", is pressed. A routine waits
-// for that with `co_await`.
+// The device's alert: a message that stays until its one button, "System/Alert/OK", is pressed. A routine
+// waits for that with `co_await`.
 class Alert final {
  public:
   static Alert Show(std::string title, std::string message, std::string button,

@@ -1,0 +1,7 @@
+#pragma once
+
+class IOSUtility final {
+ public:
+  // -1 on every other system.
+  static float GetiOSVersion() { return -1; }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+class WebView;
+
+// Opens the page that the settings name in a full-screen web view. It is for test scenes.
+class WebViewComponent final : public Component {
+ public:
+  bool OnStartLoad = true;
+
+  void Created() override;
+  void Destroyed() override;
+
+  bool IsSupported() const { return true; }
+  void Show();
+  void Hide();
+  void OnClick() { Show(); }
+
+ private:
+  void OnError(WebView& view, const std::string& error);
+  void OnHide(WebView& view);
+
+  Ref<WebView> _webview;
+};
