@@ -1,5 +1,7 @@
 #include "platform/asset_source.h"
 
+#include "engine/templates/template_reader.h"
+
 Sprite AssetSource::LoadPicture(const std::string& name) {
   std::weak_ptr<const Picture>& known = _pictures[name];
   if (Sprite picture = known.lock()) return picture;
@@ -9,6 +11,15 @@ Sprite AssetSource::LoadPicture(const std::string& name) {
   Picture::Warm(picture);
   known = picture;
   return picture;
+}
+
+Template AssetSource::LoadTemplate(const std::string& name) {
+  const std::string folder = name.substr(0, name.rfind('/') + 1);
+  const TemplateAssets beside{
+      .picture = [&](const std::string& picture) { return LoadPicture(folder + picture); },
+      .document = [&](const std::string& other) { return ReadFile(folder + other + ".json"); }};
+  const std::optional<std::string> json = ReadFile(name + ".json");
+  return json ? ReadTemplate(name.substr(folder.size()), *json, beside) : Template();
 }
 
 TextAsset AssetSource::LoadText(const std::string& name) const {

@@ -9,7 +9,7 @@
 
 // Turns files into assets: "<name>.png" is a picture, "<name>.json" a template, "<name>.txt" or
 // "<name>.bytes" a text. An asset that is missing is none, and one that is damaged is an error. Assets own
-// all that they need, and a template brings the pictures it names from the same source.
+// all that they need, and a template brings the pictures it names from its own folder.
 class AssetSource {
  public:
   virtual ~AssetSource() = default;

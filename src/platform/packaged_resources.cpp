@@ -35,6 +35,10 @@ Sprite PackagedResources::LoadPicture(const std::string& name) {
   return package->Keep(package->pictures, name);
 }
 
+Template PackagedResources::LoadTemplate(const std::string& name) {
+  return package->Keep(package->templates, name);
+}
+
 TextAsset PackagedResources::LoadText(const std::string& name) { return package->LoadAsset<TextAsset>(name); }
 
 std::optional<std::string> PackagedResources::ReadFile(const std::string& file_name) {
