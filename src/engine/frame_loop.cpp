@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/canvas/canvas_input.h"
+#include "engine/canvas/layout.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
@@ -18,6 +20,8 @@ void FrameLoop::Step(double elapsed_seconds) {
   Input::BeginFrame();
 
   Scenes::ApplyChanges();
+  components.RunStarts();
+  CanvasInput::current().Dispatch();
   components.RunStarts();
 
   while (Clock::NextPhysicsStep()) {
@@ -36,6 +40,8 @@ void FrameLoop::Step(double elapsed_seconds) {
   routines.RunPhase(Scheduler::Phase::Late);
   components.RunStarts();
 
+  Layout::FinishFrame();
   routines.RunPhase(Scheduler::Phase::EndOfFrame);
-  Scenes::DestroyDue();
+  // A refilled list must not be drawn with the gaps that its old rows have just left.
+  if (Scenes::DestroyDue()) Layout::FinishFrame();
 }

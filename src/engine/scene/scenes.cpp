@@ -181,7 +181,7 @@ void Scenes::DestroyLater(SceneObject& object, float delay) {
 void Scenes::DestroyLater(Component& component) { state->doomedComponents.emplace_back(component); }
 
 // A `Destroyed` handler may doom more, so both lists are walked by index.
-void Scenes::DestroyDue() {
+bool Scenes::DestroyDue() {
   auto& components = state->doomedComponents;
   for (std::size_t i = 0; i < components.size(); ++i) {
     if (Component* component = components[i].get()) component->object().Remove(*component);
@@ -192,8 +192,9 @@ void Scenes::DestroyDue() {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (objects[i].object && objects[i].time <= Clock::now()) DestroyNow(*objects[i].object);
   }
-  std::erase_if(objects, [](const Doomed& doomed) { return !doomed.object; });
+  const auto gone = std::erase_if(objects, [](const Doomed& doomed) { return !doomed.object; });
   ComponentSchedule::current().Prune();
+  return gone > 0;
 }
 
 void Scenes::DestroyNow(SceneObject& object) {

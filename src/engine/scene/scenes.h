@@ -85,7 +85,8 @@ class Scenes final {
 
   static void DestroyLater(SceneObject& object, float delay);
   static void DestroyLater(Component& component);
-  static void DestroyDue();
+  // True when an object went.
+  static bool DestroyDue();
   static void DestroyNow(SceneObject& object);
   static void Empty(const std::vector<Scene*>& scenes);
   static void UnloadAll();
