@@ -86,7 +86,9 @@ Affine Canvas::ToScreen(const SceneObject& object) {
   return space_to_screen * object.transform().localToWorld();
 }
 
-Rect Canvas::ScreenRect(const SceneObject& object) { return ToScreen(object).Bounds(object.transform().rect()); }
+Rect Canvas::ScreenRect(const SceneObject& object) {
+  return ToScreen(object).Bounds(object.transform().rect());
+}
 
 Rect Canvas::VisibleRect(const SceneObject& object) {
   Rect visible = ScreenRect(object).Intersect(SCREEN_RECT);
@@ -138,7 +140,9 @@ const Canvas* Canvas::RootOf(const SceneObject& object) {
   return above != nullptr ? above : object.Get<Canvas>().get();
 }
 
-Affine Canvas::SpaceToScreen() const { return _space == Space::World ? Camera::main().worldToScreen() : Affine{}; }
+Affine Canvas::SpaceToScreen() const {
+  return _space == Space::World ? Camera::main().worldToScreen() : Affine{};
+}
 
 Ref<SceneObject> Canvas::Hit(Vec2 point) const {
   for (Ref<SceneObject> above = object().parent(); above; above = above->parent()) {

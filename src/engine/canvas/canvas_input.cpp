@@ -84,8 +84,10 @@ void CanvasInput::Dispatch() {
 void CanvasInput::Handle(const InputEvent& input) {
   using Kind = InputEvent::Kind;
   switch (input.kind) {
-    case Kind::PointerDown: return Press(PointerOf(input));
-    case Kind::PointerMove: return Move(PointerOf(input));
+    case Kind::PointerDown:
+      return Press(PointerOf(input));
+    case Kind::PointerMove:
+      return Move(PointerOf(input));
     case Kind::PointerUp:
       Release(PointerOf(input));
       // The mouse hovers on; a lifted finger is gone.
@@ -99,16 +101,21 @@ void CanvasInput::Handle(const InputEvent& input) {
         Hover(pointer, {});
       }
       return _pointers.clear();
-    case Kind::Wheel: return TurnWheel(input);
+    case Kind::Wheel:
+      return TurnWheel(input);
     case Kind::Text:
-    case Kind::Edit: return Type(input);
-    case Kind::Back: return;
+    case Kind::Edit:
+      return Type(input);
+    case Kind::Back:
+      return;
   }
 }
 
 CanvasInput::Pointer& CanvasInput::PointerOf(const InputEvent& input) {
-  const auto found = std::ranges::find(_pointers, input.finger, [](const Pointer& p) { return p.event.finger; });
-  Pointer& pointer = found != _pointers.end() ? *found : _pointers.emplace_back(Pointer{{.finger = input.finger}});
+  const auto found =
+      std::ranges::find(_pointers, input.finger, [](const Pointer& p) { return p.event.finger; });
+  Pointer& pointer =
+      found != _pointers.end() ? *found : _pointers.emplace_back(Pointer{{.finger = input.finger}});
   pointer.event.position = input.position;
   return pointer;
 }
@@ -130,7 +137,8 @@ void CanvasInput::Press(Pointer& pointer) {
 void CanvasInput::Move(Pointer& pointer) {
   PointerEvent& event = pointer.event;
   if (IsBlocked(pointer.pressed) || IsBlocked(pointer.dragged)) Cancel(pointer);
-  if (pointer.dragged && !event.dragging && glm::distance(event.position, event.pressPosition) >= DRAG_THRESHOLD) {
+  if (pointer.dragged && !event.dragging &&
+      glm::distance(event.position, event.pressPosition) >= DRAG_THRESHOLD) {
     event.dragging = true;
     if (pointer.pressed != pointer.dragged) {
       Send(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, event);

@@ -5,8 +5,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
-// Something that a canvas shows in its object's rectangle while it is active and enabled. A subclass fills its
-// own mesh; left as it is, that is a rectangle of plain colour.
+// Something that a canvas shows in its object's rectangle while it is active and enabled. A subclass fills
+// its own mesh; left as it is, that is a rectangle of plain colour.
 class Graphic : public Component {
  public:
   Color color;
@@ -23,7 +23,8 @@ class Graphic : public Component {
 
  protected:
   virtual void Draw(DrawList& list, const Affine& to_screen, Color tint);
-  void DrawMesh(DrawList& list, const Affine& to_screen, Color tint, const Sprite& picture, Blend blend) const;
+  void DrawMesh(DrawList& list, const Affine& to_screen, Color tint, const Sprite& picture,
+                Blend blend) const;
 
   // The picture that a control's state puts in place of the graphic's own, or none.
   const Sprite& stateSprite() const { return _stateSprite; }

@@ -11,7 +11,8 @@ class GridLayout final : public LayoutGroup {
   Vec2 spacing;
   // With 0, as many as fit the width.
   int columns;
-  // Above 0 the grid has this many rows instead, and fills column by column: for a list that scrolls sideways.
+  // Above 0 the grid has this many rows instead, and fills column by column: for a list that scrolls
+  // sideways.
   int rows = 0;
 
   explicit GridLayout(Vec2 cell = Vec2(100.0f), Vec2 gap = Vec2(0.0f), int column_count = 0)

@@ -66,7 +66,8 @@ void Image::AddSlices(std::vector<Vertex>& mesh, const Rect& rect, const Rect& c
       const Rect cell = Cell(places, column, row), uv = Cell(uvs, column, row);
       const Rect shown = cell.Intersect(crop);
       if (shown.empty()) continue;
-      const Rect shown_uv{uv.At((shown.min - cell.min) / cell.size()), uv.At((shown.max - cell.min) / cell.size())};
+      const Rect shown_uv{uv.At((shown.min - cell.min) / cell.size()),
+                          uv.At((shown.max - cell.min) / cell.size())};
       const Quad quad = MakeQuad({}, shown, color, shown_uv);
       mesh.insert(mesh.end(), quad.begin(), quad.end());
     }

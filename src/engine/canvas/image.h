@@ -7,7 +7,8 @@
 // A picture over its object's rectangle, multiplied by the colour; with no picture, the plain colour.
 class Image final : public Graphic {
  public:
-  // Which part shows while `fillAmount` is below 1: from the left, from the bottom, or clockwise from the top.
+  // Which part shows while `fillAmount` is below 1: from the left, from the bottom, or clockwise from the
+  // top.
   enum class Fill { Horizontal, Vertical, Radial };
 
   Sprite sprite;
@@ -23,7 +24,9 @@ class Image final : public Graphic {
   bool fillReversed = false;
   Blend blend = Blend::Normal;
 
-  explicit Image(Sprite picture = nullptr, Color tint = colors::WHITE) : sprite(std::move(picture)) { color = tint; }
+  explicit Image(Sprite picture = nullptr, Color tint = colors::WHITE) : sprite(std::move(picture)) {
+    color = tint;
+  }
   explicit Image(Color plain) { color = plain; }
 
   // Gives the object the picture's own size. With no picture nothing changes.

@@ -44,7 +44,8 @@ bool ImmediateGui::Show(Area area, std::string_view text, bool pressable) {
   SceneObject& control = slot.text->object();
   const Vec2 position(area.x, -area.y);
   // The click was meant for whatever stood in this slot in the last frame.
-  const bool clicked = std::exchange(slot.clicked, false) && control.transform().anchoredPosition() == position;
+  const bool clicked =
+      std::exchange(slot.clicked, false) && control.transform().anchoredPosition() == position;
 
   control.transform().Place(anchor::TOP_LEFT, position, {area.width, area.height});
   control.Get<Image>()->set_enabled(pressable);
@@ -58,7 +59,8 @@ bool ImmediateGui::Show(Area area, std::string_view text, bool pressable) {
 void ImmediateGui::AddSlot() {
   SceneObject& control = object().AddChild("Control");
   control.Add<Image>(BUTTON_COLOR);
-  control.Add<::Button>().onClick.Subscribe(*this, [this, index = _slots.size()] { _slots[index].clicked = true; });
+  control.Add<::Button>().onClick.Subscribe(*this,
+                                            [this, index = _slots.size()] { _slots[index].clicked = true; });
   Text& text = control.Add<Text>();
   text.minSize = 10;
   text.outlineWidth = 1;

@@ -7,8 +7,8 @@
 
 class Text;
 
-// Buttons and labels for the developer tools, with no objects to build: call them from `Frame`, in every frame
-// in which they should show. Behind the calls stand pooled controls on a canvas in front of all others.
+// Buttons and labels for the developer tools, with no objects to build: call them from `Frame`, in every
+// frame in which they should show. Behind the calls stand pooled controls on a canvas in front of all others.
 class ImmediateGui final : public Component {
  public:
   // In canvas units from the top left.

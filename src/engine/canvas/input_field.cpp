@@ -87,7 +87,8 @@ void InputField::PlaceCaret() {
   const TextStyle style = label->style();
   const float whole = TextLayout::Measure(_text, style).x;
   const float before = TextLayout::Measure(utf8::Encode(utf8::Decode(_text).substr(0, _caret)), style).x;
-  _caretMark->transform().Place(style.alignment, {before - whole * style.alignment.x, 0.0f}, {CARET_WIDTH, style.size});
+  _caretMark->transform().Place(style.alignment, {before - whole * style.alignment.x, 0.0f},
+                                {CARET_WIDTH, style.size});
 }
 
 Routine InputField::Blink() {

@@ -12,7 +12,8 @@ Vec2 SizeOf(const Transform& child) {
 
 }  // namespace
 
-LinearLayout::LinearLayout(int axis, float gap, Vec2 alignment) : spacing(gap), _along(axis), _across(1 - axis) {
+LinearLayout::LinearLayout(int axis, float gap, Vec2 alignment)
+    : spacing(gap), _along(axis), _across(1 - axis) {
   childAlignment = alignment;
 }
 

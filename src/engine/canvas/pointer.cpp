@@ -2,4 +2,6 @@
 
 #include "engine/canvas/canvas.h"
 
-Vec2 PointerEvent::PointIn(const SceneObject& object) const { return Canvas::ToScreen(object).Inverse()(position); }
+Vec2 PointerEvent::PointIn(const SceneObject& object) const {
+  return Canvas::ToScreen(object).Inverse()(position);
+}

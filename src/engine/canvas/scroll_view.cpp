@@ -10,10 +10,10 @@
 namespace {
 
 constexpr float SPEED_KEPT_PER_SECOND = 0.1f;
-constexpr float SLOWEST_COAST = 12;     // Units a second.
-constexpr float SPEED_SMOOTHING = 20;   // Per second.
+constexpr float SLOWEST_COAST = 12;       // Units a second.
+constexpr float SPEED_SMOOTHING = 20;     // Per second.
 constexpr float REST_THAT_STOPS = 0.09f;  // A finger that rests this many seconds throws nothing.
-constexpr float SPRING_RATE = 14;       // Per second.
+constexpr float SPRING_RATE = 14;         // Per second.
 constexpr float LONGEST_STRETCH = 120;
 constexpr float NEGLIGIBLE = 0.01f;
 
@@ -37,7 +37,8 @@ ScrollView& ScrollView::AddTo(SceneObject& object, Direction direction) {
 
   view.content = view.viewport->AddChild("Content");
   view.content->transform().set_pivot(anchor::TOP_LEFT);
-  view.content->transform().SetAnchors({0.0f, view.vertical ? 1.0f : 0.0f}, {view.horizontal ? 0.0f : 1.0f, 1.0f});
+  view.content->transform().SetAnchors({0.0f, view.vertical ? 1.0f : 0.0f},
+                                       {view.horizontal ? 0.0f : 1.0f, 1.0f});
   return view;
 }
 
@@ -53,13 +54,15 @@ void ScrollView::set_normalizedPosition(Vec2 position) {
 
 Vec2 ScrollView::offset() const {
   if (!complete()) return Vec2(0.0f);
-  return (ContentRect().At(anchor::TOP_LEFT) - viewport->transform().rect().At(anchor::TOP_LEFT)) * AGAINST_POINTER;
+  return (ContentRect().At(anchor::TOP_LEFT) - viewport->transform().rect().At(anchor::TOP_LEFT)) *
+         AGAINST_POINTER;
 }
 
 Vec2 ScrollView::range() const {
   if (!complete()) return Vec2(0.0f);
   const Vec2 excess = ContentRect().size() - viewport->transform().size();
-  return {horizontal && excess.x > NEGLIGIBLE ? excess.x : 0, vertical && excess.y > NEGLIGIBLE ? excess.y : 0};
+  return {horizontal && excess.x > NEGLIGIBLE ? excess.x : 0,
+          vertical && excess.y > NEGLIGIBLE ? excess.y : 0};
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {

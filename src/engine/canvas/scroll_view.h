@@ -8,9 +8,9 @@
 
 class Scrollbar;
 
-// Moves a content object inside a viewport, by drag, inertia and wheel, in real time. Its whole rectangle takes
-// touches. Content smaller than the viewport rests at its start, the top left; content that shrinks or is moved
-// out of bounds from code is pulled back at the end of the frame.
+// Moves a content object inside a viewport, by drag, inertia and wheel, in real time. Its whole rectangle
+// takes touches. Content smaller than the viewport rests at its start, the top left; content that shrinks or
+// is moved out of bounds from code is pulled back at the end of the frame.
 class ScrollView final : public Layout, public IDragHandler, public IWheelHandler {
  public:
   enum class Direction { Vertical, Horizontal, Both };
@@ -29,8 +29,8 @@ class ScrollView final : public Layout, public IDragHandler, public IWheelHandle
   // Raised with the normalised position at the end of a frame in which the content moved or changed its size.
   Event<Vec2> onValueChanged;
 
-  // Adds a scroll view to `object`, with a clipping child "Viewport" that fills it and in that a "Content". The
-  // content hangs from the top left and spans the viewport on the axis that does not scroll.
+  // Adds a scroll view to `object`, with a clipping child "Viewport" that fills it and in that a "Content".
+  // The content hangs from the top left and spans the viewport on the axis that does not scroll.
   static ScrollView& AddTo(SceneObject& object, Direction direction);
 
   // Horizontally 0 is the left end; vertically 1 is the top. Setting lays out first, and ends any coasting.

@@ -4,8 +4,8 @@
 
 class ScrollView;
 
-// Shows which part of a scroll view's content is in sight, and moves the view when pressed or dragged. The view
-// that names it as its `scrollbar` keeps it up to date.
+// Shows which part of a scroll view's content is in sight, and moves the view when pressed or dragged. The
+// view that names it as its `scrollbar` keeps it up to date.
 class Scrollbar final : public Selectable, public IDragHandler {
  public:
   // Its anchors are set to span that part of its parent, which is the track.

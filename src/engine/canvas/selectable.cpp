@@ -12,10 +12,14 @@ namespace {
 template <class Looks, class Look>
 Look LookOf(Selectable::State state, const Looks& looks, Look normal) {
   switch (state) {
-    case Selectable::State::Highlighted: return looks.highlighted;
-    case Selectable::State::Pressed: return looks.pressed;
-    case Selectable::State::Disabled: return looks.disabled;
-    case Selectable::State::Normal: break;
+    case Selectable::State::Highlighted:
+      return looks.highlighted;
+    case Selectable::State::Pressed:
+      return looks.pressed;
+    case Selectable::State::Disabled:
+      return looks.disabled;
+    case Selectable::State::Normal:
+      break;
   }
   return normal;
 }

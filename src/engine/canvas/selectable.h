@@ -9,9 +9,9 @@
 class Image;
 enum class EditKey;
 
-// The base of every control: it knows whether it can be pressed, follows the pointer, and shows its state on a
-// graphic. The look is worked out only when the control is drawn, and never touches the graphic's own fields.
-// A subclass that overrides a pointer handler or `Disabled` calls this class's too.
+// The base of every control: it knows whether it can be pressed, follows the pointer, and shows its state on
+// a graphic. The look is worked out only when the control is drawn, and never touches the graphic's own
+// fields. A subclass that overrides a pointer handler or `Disabled` calls this class's too.
 class Selectable : public Component, public IPointerHandler {
  public:
   enum class State { Normal, Highlighted, Pressed, Disabled };

@@ -10,8 +10,8 @@ class Slider final : public Selectable, public IDragHandler {
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
-  // The slider moves their horizontal anchors: the fill spans its parent from the left up to the value, and the
-  // handle stands at the value in its parent, which is the track. Either may be none.
+  // The slider moves their horizontal anchors: the fill spans its parent from the left up to the value, and
+  // the handle stands at the value in its parent, which is the track. Either may be none.
   Ref<SceneObject> fill, handle;
   // Raised by every change, also one made from code.
   Event<float> onValueChanged;

@@ -32,7 +32,8 @@ const TextLayout& Text::layout() {
 
   if (Renew(_setFrom, transform().rect())) {
     _layout.Set(text, _setFrom->style, _setFrom->box);
-    ForEachRunning<IMeshModifier>(object(), [&](IMeshModifier& modifier) { modifier.ModifyMesh(_layout.mesh()); });
+    ForEachRunning<IMeshModifier>(object(),
+                                  [&](IMeshModifier& modifier) { modifier.ModifyMesh(_layout.mesh()); });
   }
   return _layout;
 }
@@ -41,7 +42,8 @@ Vec2 Text::PreferredSize() {
   const float width = transform().size().x;
   if (Renew(_measuredFrom, {Vec2(0.0f), Vec2(width, 0.0f)})) {
     _preferredSize = TextLayout::Measure(text, _measuredFrom->style);
-    if (wrap && _preferredSize.x > width) _preferredSize.y = TextLayout::Measure(text, _measuredFrom->style, width).y;
+    if (wrap && _preferredSize.x > width)
+      _preferredSize.y = TextLayout::Measure(text, _measuredFrom->style, width).y;
     // Rounded up, so that a box made to this width never breaks the line over a rounding error.
     _preferredSize = glm::ceil(_preferredSize);
   }

@@ -7,8 +7,8 @@
 #include "engine/canvas/graphic.h"
 #include "engine/render/text_layout.h"
 
-// For a component that rewrites the mesh of the text on its object: six vertices a character, blanks included.
-// It is handed a fresh mesh each time the text is set anew.
+// For a component that rewrites the mesh of the text on its object: six vertices a character, blanks
+// included. It is handed a fresh mesh each time the text is set anew.
 class IMeshModifier {
  public:
   virtual void ModifyMesh(std::vector<Vertex>& mesh) = 0;
@@ -17,8 +17,8 @@ class IMeshModifier {
   ~IMeshModifier() = default;
 };
 
-// A UTF-8 text set into its object's rectangle. Writing a field costs nothing: the text is set only when it is
-// drawn or measured, and only if something differs from the last time. It takes no touches unless told to.
+// A UTF-8 text set into its object's rectangle. Writing a field costs nothing: the text is set only when it
+// is drawn or measured, and only if something differs from the last time. It takes no touches unless told to.
 class Text final : public Graphic {
  public:
   std::string text;

@@ -13,7 +13,8 @@ const RunLocal<std::vector<const TouchBlocker*>> blockers;
 }  // namespace
 
 bool TouchBlocker::Blocks(const Scene& scene) {
-  return std::ranges::any_of(*blockers, [&](const auto* blocker) { return &blocker->object().scene() == &scene; });
+  return std::ranges::any_of(*blockers,
+                             [&](const auto* blocker) { return &blocker->object().scene() == &scene; });
 }
 
 void TouchBlocker::Enabled() { blockers->push_back(this); }
