@@ -17,15 +17,27 @@ namespace {
 const RunLocal<CanvasInput> instance;
 
 template <class Handler, class Parameter, class Argument>
+void Call(const SceneObject& object, Handler& handler, void (Handler::*method)(Parameter), const Argument& argument) {
+  try {
+    (handler.*method)(argument);
+  } catch (...) {
+    Faults::Report("a touch on " + object.path(), std::current_exception());
+  }
+}
+
+template <class Handler, class Parameter, class Argument>
 void Send(Ref<SceneObject> object, void (Handler::*method)(Parameter), const Argument& argument) {
-  if (!object) return;
-  ForEachRunning<Handler>(*object, [&](Handler& handler) {
-    try {
-      (handler.*method)(argument);
-    } catch (...) {
-      Faults::Report("a touch on " + object->path(), std::current_exception());
-    }
-  });
+  if (object) ForEachRunning<Handler>(*object, [&](Handler& handler) { Call(*object, handler, method, argument); });
+}
+
+// The end of a press or hover also reaches an object that was switched off meanwhile, perhaps by this very
+// event. Otherwise it would come back still looking pressed.
+void SendEnd(Ref<SceneObject> object, void (IPointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+  for (std::size_t i = 0; object && i < object->components().size(); ++i) {
+    Component& component = *object->components()[i];
+    auto* handler = dynamic_cast<IPointerHandler*>(&component);
+    if (handler != nullptr && component.enabled()) Call(*object, *handler, method, event);
+  }
 }
 
 bool IsBlocked(const Ref<SceneObject>& object) { return object && TouchBlocker::Blocks(object->scene()); }
@@ -141,7 +153,7 @@ void CanvasInput::Move(Pointer& pointer) {
       glm::distance(event.position, event.pressPosition) >= DRAG_THRESHOLD) {
     event.dragging = true;
     if (pointer.pressed != pointer.dragged) {
-      Send(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, event);
+      SendEnd(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, event);
     }
     Send(pointer.dragged, &IDragHandler::OnBeginDrag, event);
   }
@@ -154,14 +166,14 @@ void CanvasInput::Release(Pointer& pointer) {
   if (pointer.event.dragging) return Cancel(pointer);
   const Ref<SceneObject> pressed = std::exchange(pointer.pressed, {});
   pointer.dragged = {};
-  Send(pressed, &IPointerHandler::OnPointerUp, pointer.event);
+  SendEnd(pressed, &IPointerHandler::OnPointerUp, pointer.event);
   if (pressed == pointer.hovered) Send(pressed, &IPointerHandler::OnPointerClick, pointer.event);
 }
 
 void CanvasInput::Cancel(Pointer& pointer) {
   const Ref<SceneObject> dragged = std::exchange(pointer.dragged, {});
   const bool was_dragging = std::exchange(pointer.event.dragging, true);
-  Send(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, pointer.event);
+  SendEnd(std::exchange(pointer.pressed, {}), &IPointerHandler::OnPointerUp, pointer.event);
   if (was_dragging) Send(dragged, &IDragHandler::OnEndDrag, pointer.event);
   pointer.event.dragging = false;
 }
@@ -169,7 +181,7 @@ void CanvasInput::Cancel(Pointer& pointer) {
 void CanvasInput::Hover(Pointer& pointer, Ref<SceneObject> target) {
   const Ref<SceneObject> control = NearestWith<IPointerHandler>(std::move(target));
   if (control == pointer.hovered) return;
-  Send(std::exchange(pointer.hovered, control), &IPointerHandler::OnPointerExit, pointer.event);
+  SendEnd(std::exchange(pointer.hovered, control), &IPointerHandler::OnPointerExit, pointer.event);
   Send(control, &IPointerHandler::OnPointerEnter, pointer.event);
 }
 
