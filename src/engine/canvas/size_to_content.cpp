@@ -16,8 +16,8 @@ void SizeToContent::FitAxis(int axis) {
   Vec2 wanted = transform().size();
   if (const LayoutGroup* group = Running<LayoutGroup>(object())) {
     wanted = group->PreferredSize();
-  } else if (Graphic* graphic = Running<Graphic>(object())) {
-    wanted = graphic->PreferredSize();
+  } else {
+    ForEachRunning<Graphic>(object(), [&](Graphic& graphic) { wanted = graphic.PreferredSize(); });
   }
   const Vec2 parent = object().parent() ? object().parent()->transform().size() : Vec2(0.0f);
   const Vec2 spanned = parent * (transform().anchorMax() - transform().anchorMin());
