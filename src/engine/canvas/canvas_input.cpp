@@ -17,7 +17,8 @@ namespace {
 const RunLocal<CanvasInput> instance;
 
 template <class Handler, class Parameter, class Argument>
-void Call(const SceneObject& object, Handler& handler, void (Handler::*method)(Parameter), const Argument& argument) {
+void Call(const SceneObject& object, Handler& handler, void (Handler::*method)(Parameter),
+          const Argument& argument) {
   try {
     (handler.*method)(argument);
   } catch (...) {
@@ -27,12 +28,14 @@ void Call(const SceneObject& object, Handler& handler, void (Handler::*method)(P
 
 template <class Handler, class Parameter, class Argument>
 void Send(Ref<SceneObject> object, void (Handler::*method)(Parameter), const Argument& argument) {
-  if (object) ForEachRunning<Handler>(*object, [&](Handler& handler) { Call(*object, handler, method, argument); });
+  if (object)
+    ForEachRunning<Handler>(*object, [&](Handler& handler) { Call(*object, handler, method, argument); });
 }
 
 // The end of a press or hover also reaches an object that was switched off meanwhile, perhaps by this very
 // event. Otherwise it would come back still looking pressed.
-void SendEnd(Ref<SceneObject> object, void (IPointerHandler::*method)(const PointerEvent&), const PointerEvent& event) {
+void SendEnd(Ref<SceneObject> object, void (IPointerHandler::*method)(const PointerEvent&),
+             const PointerEvent& event) {
   for (std::size_t i = 0; object && i < object->components().size(); ++i) {
     Component& component = *object->components()[i];
     auto* handler = dynamic_cast<IPointerHandler*>(&component);

@@ -2,7 +2,8 @@
 
 #include "engine/canvas/layout.h"
 
-// Keeps its object as large as the layout group on it needs, or else its foremost graphic. It grows about its pivot.
+// Keeps its object as large as the layout group on it needs, or else its foremost graphic. It grows about its
+// pivot.
 class SizeToContent final : public Layout {
  public:
   enum class Fit { Width, Height, Both };
