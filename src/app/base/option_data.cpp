@@ -1,0 +1,34 @@
+#include "app/base/option_data.h"
+
+#include "engine/core/run.h"
+#include "platform/preference_store.h"
+
+namespace {
+
+const RunLocal<bool> videoRecording;
+
+}  // namespace
+
+void OptionData::SetGameSpeed(GameSpeed speed) { PreferenceStore::SetInt(GAMESPEED, static_cast<int>(speed)); }
+
+GameSpeed OptionData::GetGameSpeed() { return static_cast<GameSpeed>(PreferenceStore::GetInt(GAMESPEED)); }
+
+void OptionData::SetBGMVolume(float v) { PreferenceStore::SetFloat(BGM_VOLUME_KEY, v); }
+
+float OptionData::GetBGMVolume() { return PreferenceStore::GetFloat(BGM_VOLUME_KEY, 1); }
+
+void OptionData::SetSEVolume(float v) { PreferenceStore::SetFloat(SE_VOLUME_KEY, v); }
+
+float OptionData::GetSEVolume() { return PreferenceStore::GetFloat(SE_VOLUME_KEY, 1); }
+
+void OptionData::SetAlwaysShowStory(bool v) { PreferenceStore::SetInt(ALWAYS_STORY_SHOW_KEY, v ? TRUE : FALSE); }
+
+bool OptionData::GetAlwaysShowStory() { return PreferenceStore::GetInt(ALWAYS_STORY_SHOW_KEY, FALSE) == TRUE; }
+
+void OptionData::SetEnableNotification(bool v) { PreferenceStore::SetInt(ENABLE_ALWAYS, v ? TRUE : FALSE); }
+
+bool OptionData::GetEnableNotification() { return PreferenceStore::GetInt(ENABLE_ALWAYS, TRUE) == TRUE; }
+
+void OptionData::SetVideoRecording(bool val) { *videoRecording = val; }
+
+bool OptionData::GetVideoRecording() { return *videoRecording; }
