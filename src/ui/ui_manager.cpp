@@ -1,0 +1,168 @@
+#include "ui/ui_manager.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/touch_blocker.h"
+#include "engine/core/application.h"
+#include "engine/core/faults.h"
+#include "engine/input/input.h"
+
+namespace {
+
+Routine Prepare(Ref<SceneObject> screen, std::any data) {
+  const Ref<IUIPageLoadAsync> loader = screen->Get<IUIPageLoadAsync>();
+  if (!loader) co_return;
+  loader->OnPreShow(data);
+  while (!loader->isDone()) co_await NextFrame();
+}
+
+}  // namespace
+
+void UIManager::Initialize() {
+  pageStack.clear();
+  overlayStack.clear();
+  enableBackKey = true;
+}
+
+void UIManager::ShowPage(std::string name, std::any data) {
+  RunDetached(*this, Covered(LoadPage(std::move(name), std::move(data))));
+}
+
+Routine UIManager::LoadPage(std::string name, std::any data) {
+  root->SetActive(true);
+  const Ref<SceneObject> page = root->Find(name);
+  if (page) {
+    co_await Prepare(page, data);
+    page->SetActive(true);
+    page->Get<IUIPageController>()->Show(data);
+    page->SetAsFirstSibling();
+  }
+  for (const Ref<SceneObject>& other : root->ChildList()) {
+    if (other == page) continue;
+    if (other->activeInHierarchy()) other->Get<IUIPageController>()->Hide();
+    other->SetActive(false);
+  }
+  pageStack.push_back(std::move(name));
+}
+
+bool UIManager::Back() {
+  if (pageStack.size() < 2) return false;
+  const std::string previous = pageStack[pageStack.size() - 2];
+  for (const Ref<SceneObject>& page : root->ChildList()) {
+    if (page->name == previous) {
+      page->SetActive(true);
+      page->Get<IUIPageController>()->OnBack();
+    } else {
+      page->Get<IUIPageController>()->Hide();
+      page->SetActive(false);
+    }
+  }
+  pageStack.pop_back();
+  return true;
+}
+
+void UIManager::ForgetEarlierPages() {
+  if (!pageStack.empty()) pageStack.erase(pageStack.begin(), pageStack.end() - 1);
+}
+
+void UIManager::ShowOverlay(const std::string& name, std::any data) {
+  const Ref<SceneObject> target = overlayRoot->Find(name);
+  if (!target) throw std::runtime_error("no overlay is named " + name);
+  if (target->Get<IUIPageLoadAsync>()) {
+    StartRoutine(Covered(LoadOverlay(target, std::move(data))));
+    return;
+  }
+  target->SetActive(true);
+  MakeCurrent(*target);
+  target->Get<IOverlayUIContorller>()->Show(data);
+}
+
+Routine UIManager::LoadOverlay(Ref<SceneObject> target, std::any data) {
+  co_await Prepare(target, data);
+  target->SetActive(true);
+  MakeCurrent(*target);
+  target->Get<IOverlayUIContorller>()->Show(data);
+}
+
+// Comes before `Show`, so that an overlay whose `Show` fails can still be closed with the back key.
+void UIManager::MakeCurrent(SceneObject& target) {
+  target.SetAsLastSibling();
+  std::erase(overlayStack, Ref(target));
+  overlayStack.emplace_back(target);
+}
+
+void UIManager::HideOverlay() {
+  if (const Ref<SceneObject> top = overlay()) HideOverlay(*top);
+}
+
+void UIManager::HideOverlay(SceneObject& which) {
+  const bool was_on_top = overlay() == which;
+  if (std::erase(overlayStack, Ref(which)) == 0) return;
+  const Ref<SceneObject> uncovered = was_on_top ? overlay() : nullptr;
+  which.Get<IOverlayUIContorller>()->Hide();
+  which.SetActive(false);
+  if (!uncovered) return;
+  if (const Ref<IOverlayUIResume> resumable = uncovered->Get<IOverlayUIResume>()) resumable->Resume();
+}
+
+Ref<SceneObject> UIManager::overlay() const { return overlayStack.empty() ? nullptr : overlayStack.back(); }
+
+Routine UIManager::Covered(Routine work) {
+  ShowLoading();
+  try {
+    co_await work;
+    HideLoading();
+  } catch (...) {
+    Faults::Report("opening a screen", std::current_exception());
+    ShowErrorDialog();
+  }
+}
+
+void UIManager::ShowLoading() {
+  if (!LoadCanvas) return;
+  LoadCanvas->SetActive(true);
+  LoadCanvas->Get<CanvasGroup>()->alpha = 1;
+}
+
+void UIManager::HideLoading(const std::function<void()>& closeAction) {
+  if (!LoadCanvas) return;
+  LoadCanvas->SetActive(false);
+  if (closeAction) closeAction();
+}
+
+void UIManager::ShowDialog(std::string text, std::function<void()> callback, std::string okButtonText) {
+  ShowOverlay("Dialog", DialogArguments{.text = std::move(text),
+                                        .okText = std::move(okButtonText),
+                                        .okCallback = std::move(callback)});
+}
+
+void UIManager::ShowConfirmDialog(std::string text, std::string cancel, std::string ok,
+                                  std::function<void()> onOk, bool okButtonState) {
+  ShowConfirmDialog({.text = std::move(text),
+                     .cancelText = std::move(cancel),
+                     .okText = std::move(ok),
+                     .okCallback = std::move(onOk),
+                     .okButtonState = okButtonState});
+}
+
+void UIManager::ShowConfirmDialog(DialogArguments arg) { ShowOverlay("ConfirmDialog", std::move(arg)); }
+
+void UIManager::ShowErrorDialog() {
+  HideLoading();
+  ShowDialog("エラーが発生しました。アプリケーションを再起動してください。", {}, "OK");
+}
+
+void UIManager::ClickBackButton() {
+  if (overlay()) {
+    HideOverlay();
+  } else if (!Back() && showQuitDialog) {
+    ShowConfirmDialog("アプリケーションを終了しますか？", "いいえ", "はい", Application::Quit);
+  }
+}
+
+void UIManager::Frame() {
+  // A scene that is on its way out takes no touches, and no key either.
+  if (enableBackKey && Input::backPressed() && !TouchBlocker::Blocks(object().scene())) ClickBackButton();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/base/singleton_component.h"
+#include "ui/dialog_arguments.h"
+#include "ui/screen_interfaces.h"
+
+class FooterTabMenuController;
+class HeaderController;
+
+// A scene's screen stack. Pages and overlays are objects that the scene has built, switched on and off by
+// name: one page at a time, with a history, and any number of overlays above it. It also owns the loading
+// cover and the back key.
+class UIManager final : public SingletonComponent<UIManager> {
+ public:
+  // Their children are the pages and the overlays.
+  Ref<SceneObject> root, overlayRoot;
+  // The loading cover, with a `CanvasGroup`. This, the footer and the header may be none.
+  Ref<SceneObject> LoadCanvas;
+  Ref<FooterTabMenuController> footer;
+  Ref<HeaderController> header;
+  // Whether the back key asks to quit when there is no page to go back to.
+  bool showQuitDialog = true;
+  bool enableBackKey = true;
+
+  // Forgets the history and the overlays, without touching any object.
+  void Initialize();
+
+  // Returns at once: the switch happens over the following frames. The new page is shown before the old one
+  // is hidden.
+  void ShowPage(std::string name, std::any data = {});
+  // False when there is no page to go back to.
+  bool Back();
+  // Makes the current page the only entry of the history.
+  void ForgetEarlierPages();
+  // The history; its last entry is the current page.
+  const std::vector<std::string>& pages() const { return pageStack; }
+
+  // One that is open already is shown anew, on top.
+  void ShowOverlay(const std::string& name, std::any data = {});
+  // Closes the overlay on top at once, without its animation or callbacks.
+  void HideOverlay();
+  // The same for one particular overlay, which by now may lie under another.
+  void HideOverlay(SceneObject& which);
+  // The one on top, or none.
+  Ref<SceneObject> overlay() const;
+
+  // The cover is a switch, not a count.
+  void ShowLoading();
+  void HideLoading(const std::function<void()>& closeAction = {});
+
+  void ShowDialog(std::string text, std::function<void()> callback, std::string okButtonText);
+  void ShowConfirmDialog(std::string text, std::string cancel, std::string ok, std::function<void()> onOk,
+                         bool okButtonState = true);
+  void ShowConfirmDialog(DialogArguments arg);
+  // Takes the cover down and says that something has gone wrong.
+  void ShowErrorDialog();
+
+  void ClickBackButton();
+
+  void Frame() override;
+
+ private:
+  Routine LoadPage(std::string name, std::any data);
+  Routine LoadOverlay(Ref<SceneObject> target, std::any data);
+  // Runs `work` behind the cover, which comes down also when it fails.
+  Routine Covered(Routine work);
+  void MakeCurrent(SceneObject& target);
+
+  // Bottom first. All of them are switched on.
+  std::vector<Ref<SceneObject>> overlayStack;
+  std::vector<std::string> pageStack;
+};

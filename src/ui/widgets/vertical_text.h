@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/text.h"
+
+// Makes the plain text on its object read from top to bottom. The object is turned a quarter clockwise, and
+// this turns each glyph back upright about its own centre.
+class VerticalText final : public Component, public IMeshModifier {
+ public:
+  // These follow the line, as a long vowel mark or a bracket does.
+  std::u32string nonrotatableCharacters;
+  // These move a quarter of the font size across the line, as small kana and stops do.
+  std::u32string moveHalfPositionCharacters;
+
+  bool IsNonrotatableCharactor(char32_t character) const;
+  bool IsMoveHalfPositionCharactor(char32_t character) const;
+
+  void ModifyMesh(std::vector<Vertex>& mesh) override;
+};
