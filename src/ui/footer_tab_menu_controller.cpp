@@ -4,7 +4,9 @@
 #include "ui/deck_select_arguments.h"
 #include "ui/ui_manager.h"
 
-void FooterTabMenuController::OnClickStageQuestSelect() { UIManager::instance()->ShowPage("NewStageQuestSelect"); }
+void FooterTabMenuController::OnClickStageQuestSelect() {
+  UIManager::instance()->ShowPage("NewStageQuestSelect");
+}
 
 void FooterTabMenuController::OnClickAdditionalQuest() { UIManager::instance()->ShowPage("EventSelect"); }
 

@@ -62,9 +62,9 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
   EveryLateFrame(a, [&] { log.push_back("late stream"); });
   RunDetached(NoteBothEnds(&log));
   Frames();
-  EXPECT_THAT(log, ElementsAre("a.Started", "b.Started", "a.PhysicsStep", "b.PhysicsStep", "a.Frame", "b.Frame",
-                               "routine", "a.LateFrame", "b.LateFrame", "late stream", "end of frame",
-                               "b.Destroyed"));
+  EXPECT_THAT(log, ElementsAre("a.Started", "b.Started", "a.PhysicsStep", "b.PhysicsStep", "a.Frame",
+                               "b.Frame", "routine", "a.LateFrame", "b.LateFrame", "late stream",
+                               "end of frame", "b.Destroyed"));
 }
 
 TEST_F(SceneTest, PhysicsFollowsGameTimeAndALongFrameIsCapped) {

@@ -22,7 +22,8 @@ void ApplicationTime::Init(bool& isError) {
 
 std::int64_t ApplicationTime::GetOnlineTime(int index) const {
   const Sntp::Reply reply = Sntp::Query(NTP_SERVERS().at(index));
-  return reply.milliseconds < 0 ? UNKNOWN : DateTimeExtention::ToUnixTime(ConvertToDateTime(reply.milliseconds));
+  return reply.milliseconds < 0 ? UNKNOWN
+                                : DateTimeExtention::ToUnixTime(ConvertToDateTime(reply.milliseconds));
 }
 
 std::int64_t ApplicationTime::GetTime() const {

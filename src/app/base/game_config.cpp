@@ -4,12 +4,12 @@
 
 #include "platform/preference_store.h"
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig::LeaveGoldConfig, maxDays, rateGoldADay, enableGetLeaveGoldMinutes,
-                                   rewardVideoRate)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig::LeaveGoldConfig, maxDays, rateGoldADay,
+                                   enableGetLeaveGoldMinutes, rewardVideoRate)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig::LastQuestClearBonus, diamondNum)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig::ResetRewardConfig, diamondNumByNormalPerStar,
-                                   diamondNumByHardPerStar, diamondNumByVeryHardPerStar, minDiamondNum, baseGold,
-                                   videoAdIntervalNumAfterReset)
+                                   diamondNumByHardPerStar, diamondNumByVeryHardPerStar, minDiamondNum,
+                                   baseGold, videoAdIntervalNumAfterReset)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig::DateRewardBonusConfig, dayOfWeekItemNumRate, questGoldNumRate,
                                    videoAdsGoldRate, videoAdsDiamondRate)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig::EquipmentVideoRewardConfig, id, resetNumOffset)
@@ -18,11 +18,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameConfig, attackRate, defenceRate, leaveGol
                                    resetRewardConfig, dateRewardBonusConfig, equipmentVideRewardConfig,
                                    rateMyAppQuest)
 
-GameConfig GameConfig::FromJson(std::string_view json) { return nlohmann::json::parse(json).get<GameConfig>(); }
+GameConfig GameConfig::FromJson(std::string_view json) {
+  return nlohmann::json::parse(json).get<GameConfig>();
+}
 
 void GameConfig::LastQuestClearBonus::SetGetBonus(int state) { PreferenceStore::SetInt(PREF_KEY, state); }
 
-bool GameConfig::LastQuestClearBonus::HasGetBonus() { return PreferenceStore::GetInt(PREF_KEY, NONE) == TAKEN; }
+bool GameConfig::LastQuestClearBonus::HasGetBonus() {
+  return PreferenceStore::GetInt(PREF_KEY, NONE) == TAKEN;
+}
 
 bool GameConfig::LastQuestClearBonus::EnableGetBonus() {
   return PreferenceStore::GetInt(PREF_KEY, NONE) == AVAILABLE;

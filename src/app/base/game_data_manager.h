@@ -48,4 +48,7 @@ class GameDataManager final : public SingletonComponent<GameDataManager> {
 
   // Whether the chosen quest is this main-stage quest.
   bool IsSameQuest(const StageQuestData& data) const;
+
+  // Sets the game going: to the title, by way of its loading.
+  void Started() override;
 };

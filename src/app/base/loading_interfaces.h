@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -13,7 +14,15 @@ class ILoadingProgressView {
   virtual void UpdateProgress(const std::string& message, float progress) = 0;
 };
 
-// A component of a loading scene that prepares something for the scene to come.
+// Why a loading cannot go on, in words for the player: something is wrong with the content or with a saved
+// file. Any other error in a loading is a fault of ours as well.
+class LoadingFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A component of a loading scene that prepares something for the scene to come. When it fails, the player
+// gets an alert and the game returns to the title, or ends if that is where it was going.
 class ILoadAssetAsyncInLoadingScene {
  public:
   virtual ~ILoadAssetAsyncInLoadingScene() = default;

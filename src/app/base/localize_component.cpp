@@ -5,7 +5,9 @@
 #include "app/base/localize_services.h"
 #include "engine/canvas/text.h"
 
-void LocalizeComponent::UpdateText() { object().Get<Text>()->text = LocalizeServices::instance()->GetText(textKey); }
+void LocalizeComponent::UpdateText() {
+  object().Get<Text>()->text = LocalizeServices::instance()->GetText(textKey);
+}
 
 void LocalizeComponent::UpdateText(const std::vector<FormatArgument>& args) {
   object().Get<Text>()->text = FormatText(LocalizeServices::instance()->GetText(textKey), args);

@@ -9,7 +9,9 @@ const RunLocal<bool> videoRecording;
 
 }  // namespace
 
-void OptionData::SetGameSpeed(GameSpeed speed) { PreferenceStore::SetInt(GAMESPEED, static_cast<int>(speed)); }
+void OptionData::SetGameSpeed(GameSpeed speed) {
+  PreferenceStore::SetInt(GAMESPEED, static_cast<int>(speed));
+}
 
 GameSpeed OptionData::GetGameSpeed() { return static_cast<GameSpeed>(PreferenceStore::GetInt(GAMESPEED)); }
 
@@ -21,9 +23,13 @@ void OptionData::SetSEVolume(float v) { PreferenceStore::SetFloat(SE_VOLUME_KEY,
 
 float OptionData::GetSEVolume() { return PreferenceStore::GetFloat(SE_VOLUME_KEY, 1); }
 
-void OptionData::SetAlwaysShowStory(bool v) { PreferenceStore::SetInt(ALWAYS_STORY_SHOW_KEY, v ? TRUE : FALSE); }
+void OptionData::SetAlwaysShowStory(bool v) {
+  PreferenceStore::SetInt(ALWAYS_STORY_SHOW_KEY, v ? TRUE : FALSE);
+}
 
-bool OptionData::GetAlwaysShowStory() { return PreferenceStore::GetInt(ALWAYS_STORY_SHOW_KEY, FALSE) == TRUE; }
+bool OptionData::GetAlwaysShowStory() {
+  return PreferenceStore::GetInt(ALWAYS_STORY_SHOW_KEY, FALSE) == TRUE;
+}
 
 void OptionData::SetEnableNotification(bool v) { PreferenceStore::SetInt(ENABLE_ALWAYS, v ? TRUE : FALSE); }
 

@@ -15,6 +15,7 @@ std::string AssetBundleLoader::GetAssetBundleUrl(const std::string& assetBundleN
   return BundleService::downloadUrl() + assetBundleName;
 }
 
-std::shared_ptr<AssetBundle> AssetBundleLoader::GetLoadedAssetBundle(const std::string& ab, std::string& error) {
+std::shared_ptr<AssetBundle> AssetBundleLoader::GetLoadedAssetBundle(const std::string& ab,
+                                                                     std::string& error) {
   return BundleService::GetLoadedBundle(ab, error);
 }

@@ -80,7 +80,9 @@ void RequestUnit(PendingLoads& loads, const MstUnit& unit, UnitDataType types) {
   }
 }
 
-float Fraction(std::size_t done, std::size_t all) { return static_cast<float>(done) / static_cast<float>(all); }
+float Fraction(std::size_t done, std::size_t all) {
+  return static_cast<float>(done) / static_cast<float>(all);
+}
 
 }  // namespace
 
@@ -105,7 +107,8 @@ Routine UnitDataCacheStore::CacheUnitData(std::vector<MstUnit> units, DataType t
   while (loads.size() > 0) co_await loads.StoreFinished();
 }
 
-Routine UnitDataCacheStore::CacheEnemyPrefab(std::vector<std::string> units, Ref<ILoadingProgressView> progress) {
+Routine UnitDataCacheStore::CacheEnemyPrefab(std::vector<std::string> units,
+                                             Ref<ILoadingProgressView> progress) {
   std::size_t count = 0;
   for (const std::string& name : units) {
     if (progress) progress->UpdateProgress("敵データ取得中", Fraction(count, units.size()));
@@ -130,7 +133,8 @@ bool UnitDataCacheStore::HasCache(int id, DataType type) {
 }
 
 int UnitDataCacheStore::ToI(DataType type) {
-  constexpr std::array ORDER{DataType::Card, DataType::SkillIcon, DataType::SkillEffectImage, DataType::Prefab};
+  constexpr std::array ORDER{DataType::Card, DataType::SkillIcon, DataType::SkillEffectImage,
+                             DataType::Prefab};
   const auto found = std::ranges::find(ORDER, type);
   return found != ORDER.end() ? static_cast<int>(found - ORDER.begin()) : -1;
 }

@@ -14,9 +14,9 @@ enum class UnitDataType { Card = 2, SkillIcon = 4, SkillEffectImage = 8, Prefab 
 template <>
 inline constexpr bool IS_FLAG_SET<UnitDataType> = true;
 
-// The pictures and templates of units and enemies, loaded ahead so that a screen or a battle has them at once.
-// They stay until they are cleared. A picture that could not be loaded gets no entry, and is tried again next
-// time; such a template gets an entry that is none.
+// The pictures and templates of units and enemies, loaded ahead so that a screen or a battle has them at
+// once. They stay until they are cleared. A picture that could not be loaded gets no entry, and is tried
+// again next time; such a template gets an entry that is none.
 class UnitDataCacheStore final {
  public:
   using DataType = UnitDataType;
@@ -34,7 +34,8 @@ class UnitDataCacheStore final {
   static const std::map<std::string, Template>& enemyPrefabCache();
 
   // Both load what is missing. `progress` may be none.
-  static Routine CacheUnitData(std::vector<MstUnit> units, DataType types, Ref<ILoadingProgressView> progress = {});
+  static Routine CacheUnitData(std::vector<MstUnit> units, DataType types,
+                               Ref<ILoadingProgressView> progress = {});
   static Routine CacheEnemyPrefab(std::vector<std::string> units, Ref<ILoadingProgressView> progress = {});
   static void ClearCache(DataType types);
 

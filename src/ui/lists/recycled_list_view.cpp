@@ -76,7 +76,8 @@ void RecycledListView::UpdateViews(bool updateSameView) {
   const int first = GetFirstVisibleIndex(distance);
 
   std::unique_ptr<Slots> order = LinkedListPool<ListData>::Get();
-  for (int i = first; !childViews->empty(); ++i) order->splice(order->end(), *childViews, FindListItem(i, fromLast));
+  for (int i = first; !childViews->empty(); ++i)
+    order->splice(order->end(), *childViews, FindListItem(i, fromLast));
   LinkedListPool<ListData>::Release(std::exchange(childViews, std::move(order)));
 
   int index = first;
@@ -113,5 +114,6 @@ void RecycledListView::Align(Transform& transform) const {
 
 void RecycledListView::SetViewPosition(SceneObject& view, int index) const {
   Align(view.transform());
-  view.transform().set_anchoredPosition(_axis == Y ? Vec2(0, -_rowStarts[index]) : Vec2(_rowStarts[index], 0));
+  view.transform().set_anchoredPosition(_axis == Y ? Vec2(0, -_rowStarts[index])
+                                                   : Vec2(_rowStarts[index], 0));
 }

@@ -7,8 +7,9 @@
 #include "engine/canvas/scroll_view.h"
 #include "ui/lists/list_adapter.h"
 
-// Shows an adapter's rows in the scroll view on its object. The content is as long as the whole list, but only
-// the rows near the viewport exist: a fixed set of slots that are bound to other rows as the content moves.
+// Shows an adapter's rows in the scroll view on its object. The content is as long as the whole list, but
+// only the rows near the viewport exist: a fixed set of slots that are bound to other rows as the content
+// moves.
 class RecycledListView : public Component {
  public:
   // Only the two ends of the scroll axis count.

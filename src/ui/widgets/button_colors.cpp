@@ -18,7 +18,9 @@ void FollowControl(const Component& owner, Color pressable_color, Color dead_col
 
 void ButtonTextColor::Started() { FollowControl(*this, enable, disable); }
 
-void ChangeColorWithParentButtonState::Created() { FollowControl(*this, object().Get<Graphic>()->color, color); }
+void ChangeColorWithParentButtonState::Created() {
+  FollowControl(*this, object().Get<Graphic>()->color, color);
+}
 
 void SetParentColor::Frame() {
   Text& text = *object().Get<Text>();

@@ -20,7 +20,9 @@ class CycleButton : public Component {
   }
   void OnClick() { SetSortType(static_cast<Key>((order + 1) % COUNT)); }
 
-  void Created() override { object().template Get<Button>()->onClick.Subscribe(*this, &CycleButton::OnClick); }
+  void Created() override {
+    object().template Get<Button>()->onClick.Subscribe(*this, &CycleButton::OnClick);
+  }
 
  private:
   virtual std::string LabelOf(Key key) const = 0;

@@ -9,5 +9,7 @@ struct NumberFont {
   std::vector<Sprite> numbers;
 
   // The picture of 0 for a number that has none.
-  const Sprite& GetSprite(int num) const { return numbers.at(num >= 0 && num < std::ssize(numbers) ? num : 0); }
+  const Sprite& GetSprite(int num) const {
+    return numbers.at(num >= 0 && num < std::ssize(numbers) ? num : 0);
+  }
 };

@@ -6,6 +6,7 @@
 class RarityStarView final : public Component {
  public:
   void UpdateView(int rarity) {
-    for (int i = 0; i < object().childCount(); ++i) object().child(i).Get<Toggle>()->interactable = i < rarity;
+    for (int i = 0; i < object().childCount(); ++i)
+      object().child(i).Get<Toggle>()->interactable = i < rarity;
   }
 };

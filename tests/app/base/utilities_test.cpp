@@ -20,8 +20,8 @@ TEST(UtilitiesTest, TimesAreCutNotRounded) {
 
 TEST(UtilitiesTest, VersionsParseLenientlyAndCompareByField) {
   const std::pair<const char*, std::optional<VersionInfo>> cases[] = {
-      {"1.2.3", {{1, 2, 3}}}, {"1..2.3.x", {{1, 2, 3}}}, {" 1. +2.-3", {{1, 2, -3}}}, {"1.2", {}},
-      {"", {}},               {"1.2.x", {}},             {"1.2.2147483648", {}},
+      {"1.2.3", {{1, 2, 3}}}, {"1..2.3.x", {{1, 2, 3}}}, {" 1. +2.-3", {{1, 2, -3}}}, {"1.2", {}}, {"", {}},
+      {"1.2.x", {}},          {"1.2.2147483648", {}},
   };
   for (const auto& [text, version] : cases) EXPECT_EQ(VersionUtility::GetVersion(text), version) << text;
   EXPECT_TRUE((VersionInfo{1, 10, 0}).IsNewerThan({1, 9, 9}));
@@ -31,11 +31,15 @@ TEST(UtilitiesTest, VersionsParseLenientlyAndCompareByField) {
 TEST(UtilitiesTest, PlaceholdersTakeNumberPatterns) {
   const FormatArgument arguments[] = {7, 0.25, 99'999'999'999'999'999, "剣"};
   const std::pair<const char*, const char*> cases[] = {
-      {"{3}を{0}本", "剣を7本"}, {"{0:00} {0:0.0} {0:#.##}", "07 7.0 7"}, {"{1} {1:0.0} {1:#.##}", "0.25 0.3 .25"},
-      {"{{{0}}}", "{7}"},        {"{2:#,0}", "99,999,999,999,999,999"},
+      {"{3}を{0}本", "剣を7本"},
+      {"{0:00} {0:0.0} {0:#.##}", "07 7.0 7"},
+      {"{1} {1:0.0} {1:#.##}", "0.25 0.3 .25"},
+      {"{{{0}}}", "{7}"},
+      {"{2:#,0}", "99,999,999,999,999,999"},
   };
   for (const auto& [text, filled] : cases) EXPECT_EQ(FormatText(text, arguments), filled);
-  for (const char* text : {"{4}", "{x}", "{0"}) EXPECT_THROW(FormatText(text, arguments), std::invalid_argument);
+  for (const char* text : {"{4}", "{x}", "{0"})
+    EXPECT_THROW(FormatText(text, arguments), std::invalid_argument);
   for (const char* text : {"nan", "inf", "1x", "+-1", ""}) EXPECT_FALSE(ParseNumber<float>(text)) << text;
 }
 

@@ -1,0 +1,80 @@
+#include "app/base/scene_loader.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/canvas/touch_blocker.h"
+#include "engine/core/application.h"
+#include "engine/core/faults.h"
+#include "platform/system/alert.h"
+
+namespace {
+
+// Where a failed change falls back to. When this one fails, there is nowhere left to go.
+constexpr const char* HOME_SCENE = "Title";
+
+Ref<ILoadingProgressView> FindProgressView() {
+  for (SceneObject& root : Scenes::Named("Loading")->roots()) {
+    if (Ref<ILoadingProgressView> view = root.Get<ILoadingProgressView>()) return view;
+  }
+  throw std::runtime_error("the loading overlay has no progress view");
+}
+
+Routine RunPreloaders(Ref<Scene> scene, Ref<ILoadingProgressView> view) {
+  for (const Ref<SceneObject>& root : scene->RootList()) {
+    if (!root || !root->activeSelf()) continue;
+    for (const auto& preloader : root->GetAllInChildren<ILoadAssetAsyncInLoadingScene>()) {
+      co_await preloader->LoadAsync(view);
+    }
+  }
+}
+
+Routine LoadAlone(std::string name) {
+  const SceneOperation load = Scenes::Load(name);
+  co_await load;
+}
+
+}  // namespace
+
+void SceneLoader::LoadScene(std::string name, bool loadingScene) {
+  if (changing()) return;
+  _change = StartRoutine(loadingScene ? LoadSceneAsync(std::move(name)) : LoadAlone(std::move(name)));
+  for (const auto& scene : Scenes::loaded()) scene->Add("TouchBlocker").Add<TouchBlocker>();
+}
+
+Routine SceneLoader::LoadSceneAsync(std::string name) {
+  const Ref<Scene> leaving = Scenes::active();
+  const SceneOperation overlay = Scenes::LoadOnTop("Loading");
+  co_await overlay;
+  Scenes::Unload(leaving);
+
+  const Ref<ILoadingProgressView> view = FindProgressView();
+  while (true) {
+    const bool ready = co_await Preload(name, view);
+    if (ready) break;
+    if (name == HOME_SCENE) co_return Application::Quit();
+    name = HOME_SCENE;
+  }
+  co_await LoadAlone(name);
+}
+
+Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view) {
+  const std::string scene = name + "_LoadingScene";
+  std::string reason;
+  try {
+    const SceneOperation load = Scenes::LoadOnTop(scene);
+    co_await load;
+    co_await RunPreloaders(Scenes::Named(scene), view);
+    co_return true;
+  } catch (const LoadingFailure& failure) {
+    reason = failure.what();
+  } catch (const std::exception& error) {
+    Faults::Report(scene, error.what());
+    reason = error.what();
+  }
+  Scenes::Unload(Scenes::Named(scene));
+  const char* next = name == HOME_SCENE ? "アプリケーションを終了します。" : "タイトルに戻ります。";
+  const Alert alert = Alert::Show("データを読み込めませんでした", reason + "\n" + next, "OK");
+  co_await alert;
+  co_return false;
+}
