@@ -4,15 +4,23 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/faults.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/run.h"
 
 namespace {
 
 using Kind = InputEvent::Kind;
 
+struct BackCaptor {
+  LifeToken owner;
+  std::function<void()> action;
+};
+
 struct State {
   std::vector<InputEvent> queued, latched;
   std::vector<Touch> touches;
+  std::vector<BackCaptor> backCaptors;
   Vec2 queuedPosition = SCREEN_SIZE * 0.5f;
   Vec2 position = SCREEN_SIZE * 0.5f;
   float wheel = 0;
@@ -23,6 +31,14 @@ struct State {
   void QueuePointer(Kind kind, int finger, Vec2 at) {
     queuedPosition = at;
     queued.push_back({.kind = kind, .finger = finger, .position = at});
+  }
+
+  void HandBackToCaptor() {
+    std::erase_if(backCaptors, [](const BackCaptor& captor) { return !captor.owner.alive(); });
+    if (!back || backCaptors.empty()) return;
+    back = false;
+    const std::function<void()> action = backCaptors.back().action;  // It may add another captor.
+    Faults::Guard("the back key", action);
   }
 
   void Lift(int finger) {
@@ -98,6 +114,10 @@ float Input::wheel() { return state->wheel; }
 bool Input::wantsText() { return state->wantsText; }
 void Input::set_wantsText(bool wanted) { state->wantsText = wanted; }
 
+void Input::CaptureBack(const Tracked& owner, std::function<void()> action) {
+  state->backCaptors.push_back({owner.life(), std::move(action)});
+}
+
 void Input::BeginFrame() {
   State& input = *state;
   input.latched.clear();
@@ -106,6 +126,7 @@ void Input::BeginFrame() {
   input.wheel = 0;
   input.pressed = input.back = false;
   for (const InputEvent& event : input.latched) input.Apply(event);
+  input.HandBackToCaptor();
 }
 
 std::span<const InputEvent> Input::events() { return state->latched; }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
 #include "engine/core/geometry.h"
+
+class Tracked;
 
 // A finger that is down, at a screen point.
 struct Touch {
@@ -50,6 +53,8 @@ class Input final {
   // Whether a first finger went down in this frame, even if it is already up again.
   static bool pressed();
   static bool backPressed();
+  // While `owner` lives, the back key calls `action` and does not read as pressed. The newest captor wins.
+  static void CaptureBack(const Tracked& owner, std::function<void()> action);
   // Where a pointer was last seen.
   static Vec2 pointerPosition();
   // The notches that the wheel turned in this frame and no scroll view took. This is the mouse's pinch.
