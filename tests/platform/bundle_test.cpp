@@ -17,7 +17,8 @@ using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
 
-constexpr const char* PICTURED_TEMPLATE = R"({"components": [{"component": "SpriteRenderer", "picture": "dot"}]})";
+constexpr const char* PICTURED_TEMPLATE =
+    R"({"components": [{"component": "SpriteRenderer", "picture": "dot"}]})";
 
 std::string Png() { return Bitmap({2, 2}).ToPng(); }
 
@@ -94,11 +95,13 @@ TEST_F(BundleTest, AFailedDownloadSaysWhyAndLeavesTheCacheAsItWas) {
 
   const auto half_then = [&](bool stall) {
     return [&bytes, stall](const Request&, Response& response) {
-      response.set_content_provider(bytes.size(), "application/zip", [&bytes, stall](auto sent, auto, auto& sink) {
-        if (sent == 0) return sink.write(bytes.data(), stall ? 1 : bytes.size() / 2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return stall && sink.is_writable();
-      });
+      response.set_content_provider(bytes.size(), "application/zip",
+                                    [&bytes, stall](auto sent, auto, auto& sink) {
+                                      if (sent == 0)
+                                        return sink.write(bytes.data(), stall ? 1 : bytes.size() / 2);
+                                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                      return stall && sink.is_writable();
+                                    });
     };
   };
   const std::pair<httplib::Server::Handler, const char*> cases[] = {
@@ -213,7 +216,8 @@ TEST_F(BundleTest, APackagedTemplateFindsItsPicturesInItsFolder) {
 TEST_F(BundleTest, NamesThatLeaveTheirFolderAreRefused) {
   for (const std::string name : {"../card", "a/b", "a\\\\b", "..", "%2e%2e", ""}) {
     EXPECT_THAT(Load<TextAsset>(name, "a").error(), HasSubstr("no bundle name")) << name;
-    const std::string listing = R"({"bundles": {")" + name + R"(": {"hash": ")" + Hash128().ToString() + "\"}}}";
+    const std::string listing =
+        R"({"bundles": {")" + name + R"(": {"hash": ")" + Hash128().ToString() + "\"}}}";
     EXPECT_THROW(AssetBundleManifest::Parse(listing), std::runtime_error) << name;
   }
   EXPECT_THROW(AssetBundleManifest::Parse(R"({"bundles": {"a": {"hash": "../../x"}}})"), std::runtime_error);

@@ -22,7 +22,8 @@ class RemoteConfigFetchTest : public PlatformTest {
   }
 
   std::atomic<const char*> document = R"({"version": "1.2.3", "open": true})";
-  LoopbackServer server{[this](const auto&, httplib::Response& response) { response.body = document.load(); }};
+  LoopbackServer server{
+      [this](const auto&, httplib::Response& response) { response.body = document.load(); }};
 };
 
 TEST_F(RemoteConfigFetchTest, FetchedValuesCountOnceActivated) {

@@ -11,8 +11,8 @@ using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
 Certificate SelfSigned(const Key& key) {
   Certificate certificate(X509_new(), X509_free);
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
-                             -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -28,7 +28,8 @@ LoopbackServer::LoopbackServer(httplib::Server::Handler handler)
   Listen("http", std::move(handler));
 }
 
-LoopbackServer::LoopbackServer(httplib::Server::Handler handler, const std::filesystem::path& certificate_file) {
+LoopbackServer::LoopbackServer(httplib::Server::Handler handler,
+                               const std::filesystem::path& certificate_file) {
   const Key key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const Certificate certificate = SelfSigned(key);
   const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(certificate_file.c_str(), "w"), BIO_free);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class Image;
 class Text;
 
 enum class VideoAdResult { Failed, Skipped, Finished };
@@ -28,9 +29,10 @@ class AdvertCard final : public Component {
  private:
   void Build(int design);
   void ShowTimeLeft();
+  void End(VideoAdResult result);
 
   Callback _callback;
   Ref<Text> _countdown;
-  Ref<SceneObject> _progress;
+  Ref<Image> _progress;
   float _secondsLeft = SECONDS;
 };

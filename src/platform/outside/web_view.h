@@ -5,6 +5,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+class Text;
+
 // The stand-in for the device's web view: it fetches a page and shows its text on "System/WebView". The
 // options take effect when it is next shown.
 class WebView final : public Component {
@@ -23,16 +25,19 @@ class WebView final : public Component {
   void Hide();
   bool isShown() const { return static_cast<bool>(_view); }
 
-  void Destroyed() override;
+  void Destroyed() override { TakeDown(); }
 
  private:
   Routine Fetch(std::string address);
   void Build(SceneObject& view);
   void Refresh();
+  void Close();
+  void TakeDown();
 
   std::string _address;
   std::string _pageText;
   bool _loading = false;
   RoutineHandle _fetch;
-  Ref<SceneObject> _view;
+  Ref<SceneObject> _view, _spinner;
+  Ref<Text> _addressLabel, _pageLabel;
 };

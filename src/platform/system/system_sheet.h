@@ -19,7 +19,7 @@ class SystemSheet final : public Component {
 
   struct Content {
     std::string name;
-    // A picture in "ui/system/"; empty for none.
+    // A picture in "ui/system/".
     std::string icon;
     std::string title;
     std::string message;
@@ -34,19 +34,10 @@ class SystemSheet final : public Component {
 
   static constexpr float MARGIN = 32;
 
-  static SystemSheet& Show(Content content);
-
-  // Runs no action.
-  void Close();
-
-  void Frame() override;
+  static SystemSheet& Show(const Content& content);
 
  private:
   void Build(const Content& content);
-  float AddHeading(const Content& content, float top);
-  void AddButtons(const Content& content, float top);
+  void AddButtons(const Content& content, Vec2 corner);
   void Choose(const std::function<void()>& action);
-
-  std::optional<Choice> _cancel;
-  float _age = 0;
 };

@@ -2,16 +2,9 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-
 // A line of text, "System/Toast", that shows for a moment near the bottom of the screen and takes no touch. A
 // new one replaces the last.
-class Toast final : public Component {
+class Toast final {
  public:
   static void Show(const std::string& message);
-
-  void Frame() override;
-
- private:
-  float _age = 0;
 };
