@@ -1,0 +1,45 @@
+#include "battle/time_control.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "app/base/sound_manager.h"
+#include "engine/canvas/image.h"
+#include "ui/ui_manager.h"
+
+float TimeControl::gameSpeedToFloatValue(GameSpeed speed) {
+  switch (speed) {
+    case GameSpeed::Stop:
+      return 0;
+    case GameSpeed::Normal:
+      return 1;
+    case GameSpeed::Fast2x:
+      return 2;
+    case GameSpeed::Fast3x:
+      return 3;
+  }
+  throw std::out_of_range(fmt::format("{} is no game speed", static_cast<int>(speed)));
+}
+
+void TimeControl::set_currentGameSpeed(GameSpeed speed) {
+  _currentGameSpeed = speed;
+  Clock::set_timeScale(gameSpeedToFloatValue(speed));
+}
+
+void TimeControl::Stop(bool isShowPauseMenu) {
+  gamespeedWhenStop = _currentGameSpeed;
+  set_currentGameSpeed(GameSpeed::Stop);
+  if (isShowPauseMenu) UIManager::instance()->ShowOverlay("Pause");
+}
+
+void TimeControl::UpdateView(GameSpeed speed) { buttonImage->sprite = gameSpeedToSprite.at(speed); }
+
+void TimeControl::OnClickFastForward() {
+  SoundManager::instance()->PlaySEByRandomChannel(SEData::Decide);
+  const GameSpeed top = useFast3X ? GameSpeed::Fast3x : GameSpeed::Fast2x;
+  const auto faster = static_cast<GameSpeed>(static_cast<int>(_currentGameSpeed) + 1);
+  set_currentGameSpeed(_currentGameSpeed >= top ? GameSpeed::Normal : faster);
+  UpdateView(_currentGameSpeed);
+  OptionData::SetGameSpeed(_currentGameSpeed);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "app/base/option_data.h"
+#include "app/base/singleton_component.h"
+#include "engine/core/observable.h"
+#include "engine/render/picture.h"
+
+class Image;
+
+// The battle's speed and its clock. The speed is the engine's time scale, which outlives the scene, so every
+// way out of a battle sets it back to normal first.
+class TimeControl final : public SingletonComponent<TimeControl> {
+ public:
+  using GameSpeed = ::GameSpeed;
+
+  // The speed button's picture, and what it shows at each speed.
+  Ref<Image> buttonImage;
+  std::map<GameSpeed, Sprite> gameSpeedToSprite;
+  // Whether the speed button goes on to triple speed.
+  bool useFast3X = false;
+  // Seconds of game time since the scene began.
+  Observable<float> totalTime;
+
+  static Ref<TimeControl> Instance() { return instance(); }
+  // The time scale of a speed. A value outside the enum is an error.
+  static float gameSpeedToFloatValue(GameSpeed speed);
+  // 0 while the game is stopped.
+  static float GetDeltaTime() { return Clock::deltaTime(); }
+
+  GameSpeed currentGameSpeed() const { return _currentGameSpeed; }
+  void set_currentGameSpeed(GameSpeed speed);
+
+  // Only one speed is remembered: stopping a stopped game makes `Restart` leave it stopped.
+  void Stop(bool isShowPauseMenu);
+  void Restart() { set_currentGameSpeed(gamespeedWhenStop); }
+
+  void UpdateView(GameSpeed speed);
+  // Steps to the next speed and stores it for later battles. A stopped game goes on at normal speed.
+  void OnClickFastForward();
+
+  void Frame() override { totalTime.set_value(totalTime.value() + GetDeltaTime()); }
+
+ private:
+  GameSpeed _currentGameSpeed = GameSpeed::Normal;
+  GameSpeed gamespeedWhenStop = GameSpeed::Normal;
+};
