@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/base/enum_extentions.h"
+
 // What a unit is: its class and its race or army, as flags. Skills and equipment aim at units by them.
 enum class UnitType : int {
   Archer = 1,
@@ -22,9 +24,8 @@ enum class UnitType : int {
   All = 32767,
 };
 
-constexpr UnitType operator|(UnitType a, UnitType b) {
-  return static_cast<UnitType>(static_cast<int>(a) | static_cast<int>(b));
-}
+template <>
+inline constexpr bool IS_FLAG_SET<UnitType> = true;
 
 struct UnitTypeExtention {
   // The name that players read. Anything but a single flag is an error.

@@ -25,6 +25,7 @@ class ApplicationTime final : public PersistentSingletonComponent<ApplicationTim
 
   // Unix seconds.
   std::int64_t GetTime() const;
+  DateTime GetDateTime() const { return DateTimeExtention::ToDateTime(GetTime()); }
   // The key of the day, which changes at 00:00 UTC: the Unix seconds of the device's midnight on the UTC
   // date. It is for comparing. The day of the week comes from `GetTime`.
   std::int64_t GetToday() const;

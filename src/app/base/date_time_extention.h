@@ -22,6 +22,12 @@ class DateTimeExtention final {
     return std::chrono::floor<std::chrono::days>(dateTime);
   }
 
+  // The first of January is 1.
+  static constexpr int DayOfYear(DateTime dateTime) {
+    const std::chrono::sys_days new_year(DateOf(dateTime).year() / std::chrono::January / 1);
+    return static_cast<int>(std::chrono::floor<std::chrono::days>(dateTime - new_year).count()) + 1;
+  }
+
   // Sunday 0 to Saturday 6.
   static constexpr int DayOfWeek(DateTime dateTime) {
     return static_cast<int>(

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-struct MstQuest;
+class MstQuest;
 
 // The tuning record: the game's numbers that are neither rows of the master database nor rules in the code.
 // It ships with the game as "game_config.json".

@@ -128,11 +128,11 @@ struct TablePlan {
 
 }  // namespace
 
-void Selection::AddCondition(const Column& column, Is comparison, SqlValue value) {
+void Selection::AddCondition(const Column& column, Is comparison, const SqlValue& value) {
   static constexpr std::array OPERATORS = {"=", "!=", "<", "<=", ">", ">="};
   const char* joint = where.empty() ? "WHERE" : next_is_alternative ? "OR" : "AND";
   where += fmt::format(" {} {} {} ?", joint, column.QuotedName(), OPERATORS[static_cast<int>(comparison)]);
-  values.push_back(std::move(value));
+  values.push_back(value);
   next_is_alternative = false;
 }
 
@@ -216,7 +216,12 @@ void Database::UseWriteAheadLog() {
 }
 
 void Database::DeleteFiles(const std::filesystem::path& file) {
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix);
+  std::filesystem::remove(file);
+  DeleteJournals(file);
+}
+
+void Database::DeleteJournals(const std::filesystem::path& file) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix);
 }
 
 void Database::ThrowNoRow(const TableSchema& table) {

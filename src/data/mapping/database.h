@@ -15,7 +15,7 @@ enum class Is { Equal, NotEqual, Below, AtMost, Above, AtLeast };
 
 // The rows that a query asks for, with the row's type erased.
 struct Selection {
-  void AddCondition(const Column& column, Is comparison, SqlValue value);
+  void AddCondition(const Column& column, Is comparison, const SqlValue& value);
   void AddOrder(const Column& column);
 
   const TableSchema* table;
@@ -103,6 +103,7 @@ class Database final {
 
   // Deletes a database that nobody has open, with the journals that SQLite keeps beside it.
   static void DeleteFiles(const std::filesystem::path& file);
+  static void DeleteJournals(const std::filesystem::path& file);
 
  private:
   template <Row R>
@@ -156,14 +157,14 @@ class Query final {
   explicit Query(Database& database) : _database(&database), _selection{&R::schema()} {}
 
   template <class Value, class Owner>
-  Query Where(Value Owner::*member, Is comparison, SqlValue value) const {
+  Query Where(Value Owner::*member, Is comparison, const SqlValue& value) const {
     Query narrowed = *this;
-    narrowed._selection.AddCondition(ColumnOf(member), comparison, std::move(value));
+    narrowed._selection.AddCondition(ColumnOf(member), comparison, value);
     return narrowed;
   }
   template <class Value, class Owner>
-  Query Where(Value Owner::*member, SqlValue value) const {
-    return Where(member, Is::Equal, std::move(value));
+  Query Where(Value Owner::*member, const SqlValue& value) const {
+    return Where(member, Is::Equal, value);
   }
   Query Or() const {
     Query widened = *this;

@@ -8,6 +8,9 @@ struct TableSchema;
 struct MstEquipment {
   static const TableSchema& schema();
 
+  // The effect's value for a player who owns this many copies.
+  float ValueWith(int copies) const;
+
   int id = 0;
   int rarity = 0;
   int skill_type = 0;          // 0 changes a parameter of units; anything else acts on coins.

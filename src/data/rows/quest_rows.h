@@ -102,6 +102,9 @@ class ITblQuest {
   explicit ITblQuest(QuestKey key) : quest_id(key.quest_id), difficulty(key.difficulty), is_new(true) {}
 };
 
+// The open quests of one group and difficulty, in the order of their numbers.
+using QuestList = std::vector<std::shared_ptr<ITblQuest>>;
+
 // A quest of a main stage. Winning these opens the map and pays the stage's star rewards.
 class MstQuest final : public IMstQuest {
  public:

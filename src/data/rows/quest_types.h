@@ -3,12 +3,14 @@
 #include <bit>
 #include <compare>
 
+#include "app/base/enum_extentions.h"
+
 // What a win earned, as flags. Each is one star.
 enum class ClearStatus : int { NotClear = 0, Cleared = 1, NoDamege = 2, ClearTargetTime = 4 };
 
-constexpr ClearStatus operator|(ClearStatus a, ClearStatus b) {
-  return static_cast<ClearStatus>(static_cast<int>(a) | static_cast<int>(b));
-}
+template <>
+inline constexpr bool IS_FLAG_SET<ClearStatus> = true;
+
 constexpr ClearStatus operator&(ClearStatus a, ClearStatus b) {
   return static_cast<ClearStatus>(static_cast<int>(a) & static_cast<int>(b));
 }
@@ -30,6 +32,12 @@ using Difficulty = QuestDifficulty;
 struct ITblQuestConstants {
   // The best time of a quest that was never won.
   static constexpr float DEFAULT_BEST_TIME = 1e9f;
+};
+
+// Names a main quest on all of its difficulties.
+struct StageQuestData {
+  int stageId = 0;
+  int questId = 0;
 };
 
 // Names a quest within its family.

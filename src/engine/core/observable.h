@@ -17,6 +17,10 @@ class Observable final {
   const T& value() const { return _value; }
   void set_value(T value) {
     if (value == _value) return;
+    Publish(std::move(value));
+  }
+  // Tells the subscribers even when the value is the same.
+  void Publish(T value) {
     _value = std::move(value);
     _changed(_value);
   }

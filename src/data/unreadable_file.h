@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/base/loading_interfaces.h"
+
+// Stored data that the game cannot start without, and cannot read. The file is left exactly as it was found.
+class UnreadableFile final : public LoadingFailure {
+ public:
+  // `description` tells the player, in Japanese, what the file is for; `cause` is for whoever helps them.
+  UnreadableFile(std::string_view description, std::string_view file, std::string_view cause);
+};

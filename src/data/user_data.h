@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+
+// The player's wallet: gold, diamonds, red diamonds and items, kept in one enciphered file. It never saves itself;
+// whoever changes it calls `Save` once the whole change is made.
+class UserData final {
+ public:
+  // No balance goes above this. There is no lower bound.
+  static constexpr std::int64_t MAX_VALUE = 99'999'999'999'999'999;
+  static constexpr const char* FILE_NAME = "3e709711-306d-4c54-bd2d-ebb3294af565";
+
+  // The old balance and the new one. Raised by every set, even of the same value, while the old one still stands.
+  using OnChangeValue = Event<std::int64_t, std::int64_t>;
+
+  struct Balances {
+    std::int64_t gold = 0;
+    std::int64_t diamond = 3000;
+    std::int64_t redDiamond = 0;
+  };
+
+  struct ItemData {
+    int i = 0;  // The item's id.
+    int n = 0;  // How many are owned.
+  };
+
+  // The wallet of the run, loaded on first use.
+  static UserData& CreateInstance();
+  // With no file, a new player's. A file that cannot be read is an `UnreadableFile`.
+  static UserData LoadSaveData();
+  // Also ends the run's wallet, with its subscriptions.
+  static void DeleteSaveData();
+  static std::filesystem::path GetFilePath();
+
+  std::int64_t gold() const { return _balances.gold; }
+  std::int64_t diamond() const { return _balances.diamond; }
+  std::int64_t redDiamond() const { return _balances.redDiamond; }
+  void set_gold(std::int64_t value);
+  void set_diamond(std::int64_t value);
+  void set_redDiamond(std::int64_t value);
+
+  // These take any amount, negative for a payment, without overflowing.
+  void AddGold(std::int64_t amount);
+  void AddDiamond(std::int64_t amount);
+  void AddRedDiamond(std::int64_t amount);
+  void AddItemNum(int item_id, int amount);
+
+  int GetItemNum(int item_id) const;
+  void SetItemNum(int item_id, int num);
+
+  // Replaces the file in one step.
+  void Save() const { Write(_balances); }
+  // Saves these balances and only then sets them, so that a failure changes nothing.
+  void SaveWith(const Balances& balances);
+
+  OnChangeValue onGoldChange;
+  OnChangeValue onDiamondChange;
+  OnChangeValue onRedDiamondChange;
+
+  // Part of the file's format, and of no rule.
+  int user_level = 0;
+  int user_exp = 0;
+  std::string userId;
+
+ private:
+  static UserData FromJson(std::string_view text);
+  void Write(const Balances& balances) const;
+
+  Balances _balances;
+  std::vector<ItemData> _items;  // In the order in which they were first owned.
+};

@@ -1,0 +1,54 @@
+#include "data/user_db_client.h"
+
+#include "data/rows/stage_rows.h"
+#include "data/rows/tables.h"
+#include "data/unreadable_file.h"
+#include "platform/net/web_request.h"
+#include "platform/packaged_resources.h"
+
+namespace {
+
+// Early seeds lack this one table.
+const TableSchema& LateTable() { return TblEventQuestAllClearHistory::schema(); }
+
+void RequireSave(Database& database) {
+  database.RequireIntact();
+  for (const TableSchema* table : UserTables()) {
+    if (table != &LateTable()) database.RequireTable(*table);
+  }
+}
+
+}  // namespace
+
+Routine UserDBClient::Initialize() {
+  Dispose();
+  if (!std::filesystem::exists(GetFilePath())) co_await CopySeed();
+  Open();
+  co_await NextFrame();
+}
+
+std::string UserDBClient::GetStreamingAssetsDatabasePath() { return PackagedResources::folderUrl() + user_database; }
+
+Routine UserDBClient::CopySeed() {
+  const WebRequest seed(GetStreamingAssetsDatabasePath());
+  co_await seed;
+  try {
+    if (!seed.error().empty()) throw std::runtime_error(seed.error());
+    Install(seed.bytes(), RequireSave);
+  } catch (const std::exception& error) {
+    throw UnreadableFile("初期データ", (PackagedResources::folder() / user_database).string(), error.what());
+  }
+}
+
+void UserDBClient::Open() {
+  try {
+    auto database = std::make_unique<Database>(GetFilePath(), Database::Access::ReadWriteCreate);
+    // Before the first write, so that a damaged save is left as it is.
+    RequireSave(*database);
+    database->UseWriteAheadLog();
+    database->CreateTable(LateTable());
+    _connection = std::move(database);
+  } catch (const std::exception& error) {
+    throw UnreadableFile("セーブデータ", GetFilePath().string(), error.what());
+  }
+}
