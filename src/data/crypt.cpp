@@ -14,7 +14,9 @@ constexpr std::size_t BLOCK = 16;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
 
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
 std::string ToBase64(std::string_view bytes) {
@@ -27,7 +29,8 @@ std::string FromBase64(std::string_view text) {
   text = TrimSpace(text);
   std::string bytes(text.size(), '\0');
   const int length = EVP_DecodeBlock(Buffer(bytes), Bytes(text), static_cast<int>(text.size()));
-  // The library decodes each "=" as a zero byte, wherever it stands. Encoding again shows up any such leniency.
+  // The library decodes each "=" as a zero byte, wherever it stands. Encoding again shows up any such
+  // leniency.
   const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
   if (length >= padding) bytes.resize(length - padding);
   if (length < padding || ToBase64(bytes) != text) throw std::invalid_argument("the text is not base64");
@@ -42,12 +45,14 @@ std::string RunCipher(std::string_view input, Direction direction) {
   }
   if (input.size() % BLOCK != 0) throw std::invalid_argument("the enciphered text is cut short");
 
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                               EVP_CIPHER_CTX_free);
   std::string output(input.size() + BLOCK, '\0');
   int length = 0;
   const bool done =
       cipher &&
-      EVP_CipherInit_ex(cipher.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), Bytes(iv), static_cast<int>(direction)) &&
+      EVP_CipherInit_ex(cipher.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), Bytes(iv),
+                        static_cast<int>(direction)) &&
       EVP_CIPHER_CTX_set_padding(cipher.get(), 0) &&
       EVP_CipherUpdate(cipher.get(), Buffer(output), &length, Bytes(input), static_cast<int>(input.size()));
   if (!done) throw std::runtime_error("the cipher failed");
@@ -63,7 +68,9 @@ std::string Crypt::Encrypt(std::string_view text) {
   return ToBase64(RunCipher(padded, Direction::Encrypt));
 }
 
-std::string Crypt::Decrypt(std::string_view cryptText) { return RunCipher(FromBase64(cryptText), Direction::Decrypt); }
+std::string Crypt::Decrypt(std::string_view cryptText) {
+  return RunCipher(FromBase64(cryptText), Direction::Decrypt);
+}
 
 std::u16string Crypt::XORIt(std::u16string_view key, std::u16string input) {
   if (key.empty()) throw std::invalid_argument("the key is empty");

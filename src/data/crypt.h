@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Keeps stored texts from being edited at a glance. The key ships with the game, so this is no secret from anyone
-// who looks for it.
+// Keeps stored texts from being edited at a glance. The key ships with the game, so this is no secret from
+// anyone who looks for it.
 class Crypt final {
  public:
   // AES-128-CBC under the settings' wallet key, padded with zero bytes, as base64.

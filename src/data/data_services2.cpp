@@ -9,7 +9,8 @@
 namespace {
 
 Database& ConnectionOf(const DBClient* client) {
-  if (client == nullptr || client->connection() == nullptr) throw std::logic_error("the databases are not open");
+  if (client == nullptr || client->connection() == nullptr)
+    throw std::logic_error("the databases are not open");
   return *client->connection();
 }
 

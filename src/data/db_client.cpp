@@ -3,7 +3,9 @@
 #include "data/data_services2.h"
 #include "platform/files.h"
 
-std::filesystem::path DBClient::GetFilePath() const { return DataServices2::GetInnerPersistentDataPath() / _fileName; }
+std::filesystem::path DBClient::GetFilePath() const {
+  return DataServices2::GetInnerPersistentDataPath() / _fileName;
+}
 
 void DBClient::Delete() {
   Dispose();

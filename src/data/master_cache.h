@@ -7,8 +7,8 @@
 
 #include "data/data_services2.h"
 
-// A whole master table in memory, by its one key column. The master database never changes while the game runs,
-// so the rows keep their addresses for as long as the cache lives.
+// A whole master table in memory, by its one key column. The master database never changes while the game
+// runs, so the rows keep their addresses for as long as the cache lives.
 template <Row R, int R::*KEY>
 class MasterCache final {
  public:

@@ -19,7 +19,8 @@ Routine MasterDBClient::Initialize() {
     if (!HasCreateDatabase()) co_await InstallFromBundle();
     Open();
   } catch (const std::exception& error) {
-    // Unlike a save, this file can be had again: with no version to its name, the next start installs it anew.
+    // Unlike a save, this file can be had again: with no version to its name, the next start installs it
+    // anew.
     if (manifest && GetVersion() == manifest->GetAssetBundleHash(assetBundleName).ToString()) SetVersion("");
     throw UnreadableFile("ゲームデータ", GetFilePath().string(), error.what());
   }
@@ -28,7 +29,8 @@ Routine MasterDBClient::Initialize() {
 bool MasterDBClient::HasCreateDatabase() const {
   if (manifest) {
     const Hash128 hash = manifest->GetAssetBundleHash(assetBundleName);
-    if (!BundleCache::current().Contains(AssetBundleLoader::GetAssetBundleUrl(assetBundleName), hash)) return false;
+    if (!BundleCache::current().Contains(AssetBundleLoader::GetAssetBundleUrl(assetBundleName), hash))
+      return false;
     if (GetVersion() != hash.ToString()) return false;
   }
   return std::filesystem::exists(GetFilePath());

@@ -9,8 +9,8 @@
 
 class AssetBundleManifest;
 
-// The master database. It arrives in a bundle, is installed as a file whenever that bundle has changed, and is
-// only ever read.
+// The master database. It arrives in a bundle, is installed as a file whenever that bundle has changed, and
+// is only ever read.
 class MasterDBClient final : public DBClient {
  public:
   // The name of the bundle, of the asset in it and of the installed file.

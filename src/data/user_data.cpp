@@ -34,8 +34,9 @@ template <class T>
 T WholeNumber(const Json& object, const char* name, T fallback) {
   const auto member = object.find(name);
   if (member == object.end()) return fallback;
-  const bool fits = member->is_number_unsigned() ? std::in_range<T>(member->get<std::uint64_t>())
-                                                 : member->is_number_integer() && std::in_range<T>(member->get<std::int64_t>());
+  const bool fits = member->is_number_unsigned()
+                        ? std::in_range<T>(member->get<std::uint64_t>())
+                        : member->is_number_integer() && std::in_range<T>(member->get<std::int64_t>());
   if (!fits) throw std::runtime_error(fmt::format("\"{}\" is no whole number that fits", name));
   return member->get<T>();
 }
@@ -63,7 +64,9 @@ void UserData::DeleteSaveData() {
   shared->reset();
 }
 
-std::filesystem::path UserData::GetFilePath() { return DataServices2::GetInnerPersistentDataPath() / FILE_NAME; }
+std::filesystem::path UserData::GetFilePath() {
+  return DataServices2::GetInnerPersistentDataPath() / FILE_NAME;
+}
 
 void UserData::set_gold(std::int64_t value) { Set(_balances.gold, value, onGoldChange); }
 void UserData::set_diamond(std::int64_t value) { Set(_balances.diamond, value, onDiamondChange); }
@@ -121,12 +124,9 @@ UserData UserData::FromJson(std::string_view text) {
 void UserData::Write(const Balances& balances) const {
   Json items = Json::array();
   for (const ItemData& item : _items) items.push_back({{"i", item.i}, {"n", item.n}});
-  const Json json = {{"user_level", user_level},
-                     {"user_exp", user_exp},
-                     {"userId", userId},
-                     {"_items", std::move(items)},
-                     {"_gold", balances.gold},
-                     {"_diamond", balances.diamond},
-                     {"_red_diamond", balances.redDiamond}};
+  const Json json = {
+      {"user_level", user_level},           {"user_exp", user_exp},   {"userId", userId},
+      {"_items", std::move(items)},         {"_gold", balances.gold}, {"_diamond", balances.diamond},
+      {"_red_diamond", balances.redDiamond}};
   files::WriteWhole(GetFilePath(), Crypt::Encrypt(json.dump()));
 }

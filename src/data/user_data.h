@@ -8,15 +8,16 @@
 
 #include "engine/core/event.h"
 
-// The player's wallet: gold, diamonds, red diamonds and items, kept in one enciphered file. It never saves itself;
-// whoever changes it calls `Save` once the whole change is made.
+// The player's wallet: gold, diamonds, red diamonds and items, kept in one enciphered file. It never saves
+// itself; whoever changes it calls `Save` once the whole change is made.
 class UserData final {
  public:
   // No balance goes above this. There is no lower bound.
   static constexpr std::int64_t MAX_VALUE = 99'999'999'999'999'999;
   static constexpr const char* FILE_NAME = "3e709711-306d-4c54-bd2d-ebb3294af565";
 
-  // The old balance and the new one. Raised by every set, even of the same value, while the old one still stands.
+  // The old balance and the new one. Raised by every set, even of the same value, while the old one still
+  // stands.
   using OnChangeValue = Event<std::int64_t, std::int64_t>;
 
   struct Balances {

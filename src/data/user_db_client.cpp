@@ -27,7 +27,9 @@ Routine UserDBClient::Initialize() {
   co_await NextFrame();
 }
 
-std::string UserDBClient::GetStreamingAssetsDatabasePath() { return PackagedResources::folderUrl() + user_database; }
+std::string UserDBClient::GetStreamingAssetsDatabasePath() {
+  return PackagedResources::folderUrl() + user_database;
+}
 
 Routine UserDBClient::CopySeed() {
   const WebRequest seed(GetStreamingAssetsDatabasePath());

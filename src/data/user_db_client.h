@@ -5,8 +5,8 @@
 #include "data/db_client.h"
 #include "engine/routines/routine.h"
 
-// The user database, which is the player's save. It starts as a copy of the seed that ships with the game, and
-// once it exists it is never replaced, whatever state it is in.
+// The user database, which is the player's save. It starts as a copy of the seed that ships with the game,
+// and once it exists it is never replaced, whatever state it is in.
 class UserDBClient final : public DBClient {
  public:
   static constexpr const char* fileName = "bbc12bbdb29e447389773d045fe2f3c5";
