@@ -1,11 +1,11 @@
 #include "progression/achievement_manager.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 #include "app/base/application_time.h"
 #include "data/master_db_client.h"
+#include "data/rows/achievement_type_names.h"
 #include "data/user_data.h"
 #include "engine/core/saturate.h"
 #include "platform/preference_store.h"
@@ -16,12 +16,8 @@ namespace {
 
 constexpr std::int64_t NO_DAY = -1;
 
-const char* CounterKey(AchievementType type) {
-  static constexpr std::array KEYS = {
-      "StageClearNum",       "UnitNum",           "UnitCardNum",       "UnitMaxLevel",    "GoldNum",
-      "DiamondNum",          "FullStarNum",       "LimitBreakNum",     "DiamondGashaNum", "PayingGashaNum",
-      "QuestClearNumInADay", "UnitLevelupInADay", "ShowVideoAdInADay", "LoginInADay",     "TotalLoginDay"};
-  return KEYS.at(static_cast<std::size_t>(type));
+std::string CounterKey(AchievementType type) {
+  return std::string(ACHIEVEMENT_TYPE_NAMES.at(static_cast<std::size_t>(type)));
 }
 
 Query<TblAchievement> Goals() { return UserDB().Table<TblAchievement>(); }

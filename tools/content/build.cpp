@@ -1,5 +1,6 @@
 #include "content/build.h"
 
+#include "content/steps/campaign.h"
 #include "content/steps/pictures.h"
 #include "content/steps/plain_files.h"
 #include "content/steps/sounds.h"
@@ -13,6 +14,7 @@ void RunSteps(Build& build) {
   // Gather the sources, and whatever is computed from them.
   ReadTables(build);
   ReadTexts(build);
+  AddCampaign(build);
   AddScripts(build);
   AddTerms(build);
   AddPackagedFiles(build);
