@@ -1,19 +1,25 @@
 #include "scenes/scene_catalog.h"
 
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "app/loading/title_load_async_in_loading_scene.h"
 #include "engine/scene/scenes.h"
-#include "platform/packaged_resources.h"
+#include "scenes/boot_scene.h"
+#include "scenes/loading_scene.h"
+#include "scenes/title/title_scene.h"
 
 namespace {
 
-void BuildBootScene(Scene& scene) {
-  scene.Add("Main Camera").Add<Camera>().backgroundColor = Color::Hex(0x141c38);
-  auto& logo = scene.Add("Logo").Add<SpriteRenderer>();
-  logo.sprite = PackagedResources::LoadPicture("ui/logo");
-  logo.unitsPerWorldUnit = 50;
+// A loading scene shows nothing: it only holds the component that prepares the next scene.
+template <class Preloader>
+void BuildPreloadScene(Scene& scene) {
+  scene.Add("Preloader").Add<Preloader>();
 }
 
 }  // namespace
 
-void RegisterScenes() { Scenes::Register("Boot", BuildBootScene); }
+void RegisterScenes() {
+  Scenes::Register("Boot", BuildBootScene);
+  Scenes::Register("Loading", BuildLoadingScene);
+
+  Scenes::Register("Title_LoadingScene", BuildPreloadScene<TitleLoadAsyncInLoadingScene>);
+  Scenes::Register("Title", BuildTitleScene);
+}

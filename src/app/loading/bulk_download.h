@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "app/base/loading_interfaces.h"
+
+class AssetBundleManifest;
+
+// Brings every bundle of the manifest that the cache lacks into it, five at a time. One that fails is left
+// for whoever needs it to fetch again.
+Routine LoadAllAssetBundlesByMultipleRequests(std::shared_ptr<const AssetBundleManifest> manifest,
+                                              Ref<ILoadingProgressView> progressView);

@@ -1,0 +1,21 @@
+#include "scenes/title/title_scene.h"
+
+#include "engine/render/camera.h"
+#include "scenes/theme/theme.h"
+#include "scenes/title/header_and_footer.h"
+
+void BuildTitleScene(Scene& scene) {
+  scene.Add("Main Camera").Add<Camera>().backgroundColor = palette::NIGHT;
+  UIManager& stack = theme::ScreenStack(scene, "Canvas", 0);
+  BuildHeader(stack);
+  BuildFooter(stack);
+  theme::ThreeButtonDialog(stack);
+
+  // The title page and the way to a quest.
+
+  // Decks, units and equipment.
+
+  // Gachas.
+
+  // Shops, events, achievements and options.
+}
