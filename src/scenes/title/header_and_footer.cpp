@@ -70,7 +70,7 @@ void BuildHeader(UIManager& stack) {
   stack.header = header;
   header.title = Label(bar, "Title", "", At(anchor::LEFT, {3 * GRID, 2}, {320, 48}), HEADING.Left());
 
-  ::Button& notice = Button(bar, "TokushoButton", "特定商取引法\nに基づく表記", At(anchor::LEFT, {184, 1}, {168, 56}),
+  auto& notice = theme::Button(bar, "TokushoButton", "特定商取引法\nに基づく表記", At(anchor::LEFT, {184, 1}, {168, 56}),
                             Bind(header, &HeaderController::OnClickTokushoButton), Tone::Back);
   header.tokushoButton = Sounding(notice).object();
 

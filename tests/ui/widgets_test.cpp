@@ -1,0 +1,63 @@
+#include "engine/canvas/text.h"
+#include "ui/ui_test.h"
+#include "ui/widgets/tab_view_controller.h"
+#include "ui/widgets/vertical_text.h"
+
+namespace {
+
+using namespace theme;
+using testing::ElementsAre;
+using WidgetsTest = UITest;
+
+TEST_F(WidgetsTest, APressIsAClickALongPressOrADrag) {
+  ScrollView& view = ScrollArea(canvas(), Fill(), ScrollView::Direction::Vertical);
+  view.content->transform().set_sizeDelta({0, 2000});
+  std::string heard;
+  ExtButton& card = MakeExtButton(Plate(*view.content, "Card", TopBand(0, 600)), [&] { heard += "click "; });
+  card.onLongPressed.Subscribe([&] { heard += "long "; });
+  driver->Frames();
+
+  driver->Hold(0.5, "Card");
+  driver->Seconds(1);
+  driver->Hold(1.2, "Card");
+  driver->Drag({500, 400}, {500, 300});
+  driver->Seconds(1);
+  EXPECT_EQ(heard, "click long ");
+  EXPECT_GT(view.offset().y, 50);
+}
+
+TEST_F(WidgetsTest, TheSelectedTabShowsItsContentAndCannotBePressed) {
+  SceneObject& strip = Row(canvas(), "Tabs", Fill());
+  for (const char* label : {"一", "二", "三"}) PlainTab(strip, label, label, Sized(BUTTON_SIZE));
+  strip.SetActive(false);
+  auto& tabs = strip.Add<TabViewController>();
+  tabs.contents = {Node(canvas(), "First"), Node(canvas(), "Second")};
+  strip.SetActive(true);
+  driver->Frames();
+  EXPECT_TRUE(driver->IsActive("First"));
+  EXPECT_FALSE(driver->IsActive("Second"));
+
+  driver->TapText("三");
+  EXPECT_EQ(tabs.selected, 2);
+  EXPECT_FALSE(driver->IsActive("First"));
+  EXPECT_THAT(driver->Buttons(), ElementsAre("Canvas/Tabs/一", "Canvas/Tabs/二"));
+}
+
+TEST_F(WidgetsTest, TheSortButtonGoesRoundItsKeys) {
+  std::vector<SortButtonView::SortType> keys;
+  SortButton(canvas(), Sized(BUTTON_SIZE)).OnChangeSortType.Subscribe([&](auto key) { keys.push_back(key); });
+  for (const char* label : {"レア度", "コスト", "兵種"}) driver->TapTextWhenReady(label);
+  using enum SortButtonView::SortType;
+  EXPECT_THAT(keys, ElementsAre(Cost, CardType, Rarity));
+}
+
+TEST_F(WidgetsTest, VerticalTextTurnsEachGlyphAboutItsCentre) {
+  Text& text = VerticalLabel(canvas(), "Name", "剣ーっ", {0, 0}, {40, 200}, {.size = 15});
+  std::vector<Vertex> mesh;
+  for (int i = 0; i < 3; ++i) std::ranges::copy(MakeQuad({}, {{0, 0}, {10, 10}}, {}), std::back_inserter(mesh));
+  text.object().Get<VerticalText>()->ModifyMesh(mesh);
+  const Vec2 top_left_goes_to[] = {{0, 0}, {0, 10}, {0, 3}};
+  for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(mesh[i * 6].position, top_left_goes_to[i]), 1e-4f) << i;
+}
+
+}  // namespace
