@@ -20,8 +20,10 @@ void BuildBootScene(Scene& scene) {
   boot.tag = "GameDataManager";
   boot.Add<GameSettings>();
   boot.Add<TweenInitializer>();
-  boot.Add<GameDataManager>().config = GameConfig::FromJson(PackagedResources::ReadFile("game_config.json").value());
-  boot.Add<LocalizeServices>().texts = {TextData::FromJson(PackagedResources::ReadFile("texts.json").value())};
+  boot.Add<GameDataManager>().config =
+      GameConfig::FromJson(PackagedResources::ReadFile("game_config.json").value());
+  boot.Add<LocalizeServices>().texts = {
+      TextData::FromJson(PackagedResources::ReadFile("texts.json").value())};
   boot.Add<Veltra2Application>();
   boot.Add<MultipleDeckManager>();
 

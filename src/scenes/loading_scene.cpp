@@ -13,9 +13,11 @@ namespace {
 constexpr int OVERLAY_ORDER = 20'000;
 
 SceneObject& Walker(Scene& scene) {
-  SceneObject& walker = Instantiate(PackagedResources::LoadTemplate("templates/LoadingWalker"), scene.Add("Walker"));
+  SceneObject& walker =
+      Instantiate(PackagedResources::LoadTemplate("templates/LoadingWalker"), scene.Add("Walker"));
   walker.transform().set_scale(1.6f);
-  return GameUtils::SetUnitOrderInLayer(walker, OVERLAY_ORDER + 100);
+  for (const auto& part : walker.GetAllInChildren<Drawable>()) part->sortingOrder += OVERLAY_ORDER + 100;
+  return walker;
 }
 
 }  // namespace
@@ -30,8 +32,10 @@ void BuildLoadingScene(Scene& scene) {
 
   auto& view = canvas.Add<LoadProgressView>();
   view.unit = Walker(scene);
-  view.loadingText = Label(canvas, "LoadingText", "Now Loading...", At(anchor::CENTER, {0, -40}, {480, 48}), HEADING);
+  view.loadingText =
+      Label(canvas, "LoadingText", "Now Loading...", At(anchor::CENTER, {0, -40}, {480, 48}), HEADING);
   view.slider = Gauge(canvas, "Progress", At(anchor::CENTER, {0, -88}, {560, 24}));
   view.message = Label(canvas, "Message", "", At(anchor::CENTER, {0, -128}, {720, 32}), BODY);
-  view.precaution = Label(canvas, "Precaution", "読み込みが終わるまで、このままお待ちください。", BottomBand(48, 32), CAPTION);
+  view.precaution = Label(canvas, "Precaution", "読み込みが終わるまで、このままお待ちください。",
+                          BottomBand(48, 32), CAPTION);
 }

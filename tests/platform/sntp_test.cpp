@@ -1,14 +1,12 @@
 #include "platform/net/sntp.h"
 
-#include <fmt/format.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 
 #include <future>
 
 #include "platform/device_clock.h"
-#include "platform/file_descriptor.h"
 #include "platform/net/sntp_packet.h"
+#include "support/loopback_socket.h"
 #include "support/platform_test.h"
 
 namespace {
@@ -29,30 +27,15 @@ class SntpTest : public PlatformTest {
   // Queries a real server on the loopback address.
   Sntp::Reply Ask(const std::string& answer, Sender sender = Sender::Server) {
     const auto served = std::async(std::launch::async, [&] {
-      sockaddr_in client{};
-      socklen_t size = sizeof client;
-      request.resize(100);
-      request.resize(recvfrom(server.get(), request.data(), request.size(), 0, AsAddress(client), &size));
-      if (sender == Sender::Nobody) return;
-      const FileDescriptor stranger(socket(AF_INET, SOCK_DGRAM, 0));
-      sendto((sender == Sender::Server ? server : stranger).get(), answer.data(), answer.size(), 0,
-             AsAddress(client), size);
+      const LoopbackSocket::Datagram asked = server.Receive();
+      request = asked.bytes;
+      if (sender == Sender::Server) server.Reply(asked, answer);
+      if (sender == Sender::Stranger) LoopbackSocket().Reply(asked, answer);
     });
-    return Sntp::Query(address, sender == Sender::Server ? 60s : 100ms);
+    return Sntp::Query(server.address(), sender == Sender::Server ? 60s : 100ms);
   }
 
-  static sockaddr* AsAddress(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
-
-  static std::string BindToFreePort(const FileDescriptor& socket) {
-    sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof local;
-    EXPECT_EQ(bind(socket.get(), AsAddress(local), size), 0);
-    getsockname(socket.get(), AsAddress(local), &size);
-    return fmt::format("127.0.0.1:{}", ntohs(local.sin_port));
-  }
-
-  FileDescriptor server{socket(AF_INET, SOCK_DGRAM, 0)};
-  std::string address = BindToFreePort(server);
+  LoopbackSocket server;
   std::string request;
 };
 
@@ -75,11 +58,12 @@ TEST_F(SntpTest, OnlyAServersOwnFullAnswerCounts) {
   };
   for (const auto& [reply, reason] : cases) {
     EXPECT_EQ(reply.milliseconds, -1) << reason;
-    EXPECT_THAT(reply.error, testing::AllOf(testing::HasSubstr(address), testing::HasSubstr(reason)));
+    EXPECT_THAT(reply.error,
+                testing::AllOf(testing::HasSubstr(server.address()), testing::HasSubstr(reason)));
   }
 
-  server = FileDescriptor();
-  EXPECT_THAT(Sntp::Query(address).error, testing::HasSubstr("refused"));
+  const std::string closed = LoopbackSocket().address();
+  EXPECT_THAT(Sntp::Query(closed).error, testing::HasSubstr("refused"));
 }
 
 TEST_F(SntpTest, WithNoServerSetTheBuiltInResponderTellsTheDevicesTime) {

@@ -40,7 +40,8 @@ class RecycledListTest : public UITest, public testing::WithParamInterface<bool>
  protected:
   void Show(int count) {
     const Spot spot = Sized({600, 600});
-    list = GetParam() ? Ref<RecycledListView>(VerticalList(canvas(), spot, 10)) : HorizontalList(canvas(), spot, 10);
+    list = GetParam() ? Ref<RecycledListView>(VerticalList(canvas(), spot, 10))
+                      : HorizontalList(canvas(), spot, 10);
     list->padding = Insets::All(20);
     adapter = std::make_shared<NumberAdapter>(count);
     list->SetAdapter(adapter);

@@ -51,7 +51,8 @@ class ScreenStackTest : public UITest {
     UITest::SetUp();
     for (const char* name : {"A", "B", "C"}) theme::Page(stack(), name).Add<LoggingPage>(log);
     theme::Page(stack(), "Slow").Add<SlowPage>(log);
-    theme::Button(*stack().root->Find("A"), "Under", "下", theme::Fill(), [this] { log.push_back("A.tapped"); });
+    theme::Button(*stack().root->Find("A"), "Under", "下", theme::Fill(),
+                  [this] { log.push_back("A.tapped"); });
   }
 
   void Open(const std::string& page) {
@@ -61,7 +62,8 @@ class ScreenStackTest : public UITest {
 
   ResumingOverlay& OpenDetail() {
     auto& detail = theme::Overlay(stack(), "Detail").Add<ResumingOverlay>();
-    theme::CloseButton(theme::Modal(detail.object(), "詳細", {900, 500}), Bind(detail, &ResumingOverlay::OnClickClose));
+    theme::CloseButton(theme::Modal(detail.object(), "詳細", {900, 500}),
+                       Bind(detail, &ResumingOverlay::OnClickClose));
     stack().ShowOverlay("Detail");
     return detail;
   }
@@ -108,7 +110,8 @@ TEST_F(ScreenStackTest, APagePreparesBehindTheCoverWhichAlsoComesDownWhenItFails
 
 TEST_F(ScreenStackTest, ACoveredOverlayStaysAndIsResumed) {
   const ResumingOverlay& detail = OpenDetail();
-  stack().ShowConfirmDialog("買いますか？", "やめる", "買う", [] { ADD_FAILURE(); }, false);
+  stack().ShowConfirmDialog(
+      "買いますか？", "やめる", "買う", [] { ADD_FAILURE(); }, false);
   driver->Seconds(0.3);
   EXPECT_TRUE(driver->IsActive("Detail"));
   EXPECT_THAT(driver->Buttons(), ElementsAre(HasSubstr("ConfirmDialog/Background/Buttons/Cancel")));
@@ -123,7 +126,8 @@ TEST_F(ScreenStackTest, ACoveredOverlayStaysAndIsResumed) {
 TEST_F(ScreenStackTest, AClosingDialogTakesNoSecondTapAndLetsNoneThrough) {
   Open("A");
   int paid = 0;
-  stack().ShowDialog("ボーナス", [&] { ++paid; }, "OK");
+  stack().ShowDialog(
+      "ボーナス", [&] { ++paid; }, "OK");
   driver->Seconds(0.3);
   const Driver::Node ok = driver->Tree("Dialog/Background/Buttons/OK").front();
   for (int i = 0; i < 3; ++i) driver->TapAt(ok.topLeft + ok.size / 2.0f);
@@ -134,7 +138,8 @@ TEST_F(ScreenStackTest, AClosingDialogTakesNoSecondTapAndLetsNoneThrough) {
 
 TEST_F(ScreenStackTest, WhatAnAnswerOpensOutlastsTheDialogThatAsked) {
   const auto again = [] { stack().ShowDialog("三つ目", {}, "閉じる"); };
-  stack().ShowConfirmDialog("一つ目", "いいえ", "はい", [again] { stack().ShowDialog("二つ目", again, "次へ"); });
+  stack().ShowConfirmDialog("一つ目", "いいえ", "はい",
+                            [again] { stack().ShowDialog("二つ目", again, "次へ"); });
   driver->TapTextWhenReady("はい");
   driver->Seconds(0.5);
   EXPECT_FALSE(driver->IsActive("ConfirmDialog"));

@@ -54,7 +54,8 @@ TEST_F(WidgetsTest, TheSortButtonGoesRoundItsKeys) {
 TEST_F(WidgetsTest, VerticalTextTurnsEachGlyphAboutItsCentre) {
   Text& text = VerticalLabel(canvas(), "Name", "剣ーっ", {0, 0}, {40, 200}, {.size = 15});
   std::vector<Vertex> mesh;
-  for (int i = 0; i < 3; ++i) std::ranges::copy(MakeQuad({}, {{0, 0}, {10, 10}}, {}), std::back_inserter(mesh));
+  for (int i = 0; i < 3; ++i)
+    std::ranges::copy(MakeQuad({}, {{0, 0}, {10, 10}}, {}), std::back_inserter(mesh));
   text.object().Get<VerticalText>()->ModifyMesh(mesh);
   const Vec2 top_left_goes_to[] = {{0, 0}, {0, 10}, {0, 3}};
   for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(mesh[i * 6].position, top_left_goes_to[i]), 1e-4f) << i;

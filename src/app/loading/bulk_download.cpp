@@ -32,7 +32,8 @@ Routine LoadAllAssetBundlesByMultipleRequests(std::shared_ptr<const AssetBundleM
     const bool cached = BundleCache::current().Contains(address, hash);
     if (cached && i % REPORT_EVERY != 0) continue;
 
-    progressView->UpdateProgress("データダウンロード中", static_cast<float>(i) / static_cast<float>(names.size()));
+    progressView->UpdateProgress("データダウンロード中",
+                                 static_cast<float>(i) / static_cast<float>(names.size()));
     if (cached) {
       co_await EndOfFrame();
     } else {

@@ -128,7 +128,8 @@ Routine CacheAllSpriteAsset(AssetBundleLoaderArguments arg) {
   const auto load = AssetBundleLoader::LoadAssetAsync<Sprite>(arg);
   co_await load;
   std::string error;
-  const std::shared_ptr<AssetBundle> bundle = AssetBundleLoader::GetLoadedAssetBundle(arg.assetBundleName, error);
+  const std::shared_ptr<AssetBundle> bundle =
+      AssetBundleLoader::GetLoadedAssetBundle(arg.assetBundleName, error);
   if (!bundle) co_return;
   for (const std::string& name : bundle->GetAllAssetNames()) {
     SpriteCache::Add({arg.assetBundleName, name}, bundle->LoadAsset<Sprite>(name));
@@ -159,15 +160,17 @@ Routine RequireCurrentVersion() {
   const auto outdated =
       VersionUtility::GetVersion(RemoteConfig::GetString(RemoteConfigConstants::GetMoveStoreVersionKey()));
   if (!outdated || VersionUtility::GetVersion()->IsNewerThan(*outdated)) co_return;
-  const Alert alert = Alert::Show("アプリの更新があります", "新しいバージョンがあるため、アプリを更新をしてください。", "OK",
-                                  [] { Device::OpenUrl(RateMyApp::GetStoreUrl()); });
+  const Alert alert =
+      Alert::Show("アプリの更新があります", "新しいバージョンがあるため、アプリを更新をしてください。", "OK",
+                  [] { Device::OpenUrl(RateMyApp::GetStoreUrl()); });
   co_await alert;
   co_await Quit();
 }
 
 Routine SetMaxBaseGold(View progress) {
   progress->UpdateProgress("ゴールド確認中", 0.1f);
-  int gold = std::max(StageQuestModel::GetMaxBaseGoldQuestInClear(0), StageQuestModel::GetMaxBaseGoldQuestInClear(1));
+  int gold = std::max(StageQuestModel::GetMaxBaseGoldQuestInClear(0),
+                      StageQuestModel::GetMaxBaseGoldQuestInClear(1));
   co_await NextFrame();
 
   progress->UpdateProgress("ゴールド確認中", 0.3f);
@@ -199,7 +202,8 @@ Routine PrepareRun(View view) {
 void OnQuestFinish() {
   const std::shared_ptr<IMstQuest>& quest = GameDataManager::instance()->quest;
   if (!quest || quest->drop_item_id == 0) return;
-  for (const MstDropItem& drop : MasterDB().Table<MstDropItem>().Where(&MstDropItem::id, quest->drop_item_id).ToList()) {
+  for (const MstDropItem& drop :
+       MasterDB().Table<MstDropItem>().Where(&MstDropItem::id, quest->drop_item_id).ToList()) {
     AssetBundleLoader::UnloadAssetBundle(AssetBundleNameHelper::ToItemImage(drop.item_id).assetBundleName);
   }
 }

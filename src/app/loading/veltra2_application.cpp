@@ -16,7 +16,9 @@ void RecordLeaving() {
   const ApplicationTime& time = *ApplicationTime::instance();
   // Before the time is known, the moment would be 1970 and the absence worth the most there is.
   if (!time.isKnown()) return;
-  LeaveGold::instance().SetConfig(GameDataManager::instance()->config.leaveGoldConfig).SaveDateTime(time.GetTime());
+  LeaveGold::instance()
+      .SetConfig(GameDataManager::instance()->config.leaveGoldConfig)
+      .SaveDateTime(time.GetTime());
 }
 
 }  // namespace

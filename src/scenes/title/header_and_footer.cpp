@@ -37,7 +37,8 @@ SceneObject& Bar(UIManager& stack, std::string name, const Spot& spot, bool hang
   SceneObject& bar = Node(*stack.object().Find("FrontObject"), std::move(name), spot);
   bar.SetActive(false);
   bar.Add<RaycastTarget>();
-  Image& face = Surface(bar, "Bar", "theme/bar", Fill({0, hangs ? 0 : -BAR_SHADOW, 0, hangs ? -BAR_SHADOW : 0}));
+  Image& face =
+      Surface(bar, "Bar", "theme/bar", Fill({0, hangs ? 0 : -BAR_SHADOW, 0, hangs ? -BAR_SHADOW : 0}));
   face.touchTarget = false;
   if (!hangs) face.transform().set_scale({1, -1});
   return bar;
@@ -57,7 +58,9 @@ void BuildTab(FooterTabMenuController& footer, SceneObject& row, int index, cons
   Icon(button, "Icon", tab.icon, At(anchor::TOP, {0, 6}, {56, 56}));
   Label(button, "Text", tab.label, BottomBand(2, 26), SMALL.Outlined());
 
-  const auto is_current = [&stack, &tab] { return !stack.pages().empty() && stack.pages().back() == tab.page; };
+  const auto is_current = [&stack, &tab] {
+    return !stack.pages().empty() && stack.pages().back() == tab.page;
+  };
   Watch(button, is_current,
         [&button](bool lit) { button.Get<Image>()->sprite = Art(lit ? "theme/tab_on" : "theme/tab_off"); });
 }
@@ -70,8 +73,9 @@ void BuildHeader(UIManager& stack) {
   stack.header = header;
   header.title = Label(bar, "Title", "", At(anchor::LEFT, {3 * GRID, 2}, {320, 48}), HEADING.Left());
 
-  auto& notice = theme::Button(bar, "TokushoButton", "特定商取引法\nに基づく表記", At(anchor::LEFT, {184, 1}, {168, 56}),
-                            Bind(header, &HeaderController::OnClickTokushoButton), Tone::Back);
+  auto& notice =
+      theme::Button(bar, "TokushoButton", "特定商取引法\nに基づく表記", At(anchor::LEFT, {184, 1}, {168, 56}),
+                    Bind(header, &HeaderController::OnClickTokushoButton), Tone::Back);
   header.tokushoButton = Sounding(notice).object();
 
   SceneObject& values = Row(bar, "Values", Fill({0, 0, 2 * GRID, 4}), 2 * GRID, anchor::RIGHT);

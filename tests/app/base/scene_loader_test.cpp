@@ -42,7 +42,8 @@ class SceneLoaderTest : public UITest {
 TEST_F(SceneLoaderTest, PreloadersRunInTurnAndASecondChangeIsIgnored) {
   AddScene("Next", {"one", "off", "two"});
   AddScene("Other", {"other"});
-  theme::Button(canvas(), "Start", "出撃", theme::Fill(), [] { SceneLoader::instance()->LoadScene("Next", true); });
+  theme::Button(canvas(), "Start", "出撃", theme::Fill(),
+                [] { SceneLoader::instance()->LoadScene("Next", true); });
   driver->TapWhenReady("Start");
   EXPECT_FALSE(driver->CanTap("Start"));
   SceneLoader::instance()->LoadScene("Other", true);

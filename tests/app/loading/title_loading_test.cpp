@@ -1,0 +1,162 @@
+#include <fstream>
+#include <future>
+
+#include "app/base/application_time.h"
+#include "app/base/loading_interfaces.h"
+#include "app/base/option_data.h"
+#include "app/base/scene_loader.h"
+#include "data/user_data.h"
+#include "engine/core/application.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/net/sntp_packet.h"
+#include "platform/outside/notifications.h"
+#include "progression/rewards/leave_gold.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+#include "support/loopback_socket.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using Messages = std::vector<std::string>;
+
+// Stands in for the overlay's view, which shows only the last message of each frame.
+class MessageLog final : public Component, public ILoadingProgressView {
+ public:
+  explicit MessageLog(Messages& messages) : _messages(messages) {}
+
+  void UpdateProgress(const std::string& message, float) override {
+    if (_messages.empty() || _messages.back() != message) _messages.push_back(message);
+  }
+
+ private:
+  Messages& _messages;
+};
+
+class TitleLoadingTest : public GameTest {
+ protected:
+  TitleLoadingTest() {
+    options.registerMore = [this] {
+      Scenes::Register("Loading", [this](Scene& scene) { scene.Add("View").Add<MessageLog>(messages); });
+    };
+  }
+
+  void SetUp() override {}  // Each test arranges its outside world first.
+
+  void ExpectAlertThatQuits(const std::string& text) {
+    driver->WaitText(text);
+    EXPECT_FALSE(Application::quitting());
+    driver->TapWhenReady("System/Alert/OK");
+    driver->WaitUntil("the quit", Application::quitting);
+    EXPECT_FALSE(Scenes::Named("Title"));
+  }
+
+  Settings& settings = options.platform.settings;
+  Messages messages;
+};
+
+TEST_F(TitleLoadingTest, TheFirstArrivalPreparesTheRunAndLaterOnesOnlyTheCards) {
+  Start();
+  driver->WaitScene("Title");
+  EXPECT_THAT(std::exchange(messages, {}),
+              ElementsAre("キャッシュ準備中", "時刻同期中", "データダウンロード中", "データベース初期化中",
+                          "設定の読み込み中", "ゴールド確認中", "タイトルシーン初期化中",
+                          "ユニットデータ取得中", "タイトルシーン初期化中"));
+
+  SceneLoader::instance()->LoadScene("Title", true);
+  driver->WaitScene("Title");
+  EXPECT_THAT(messages, ElementsAre("キャッシュ準備中", "タイトルシーン初期化中", "ユニットデータ取得中",
+                                    "タイトルシーン初期化中"));
+}
+
+TEST_F(TitleLoadingTest, NothingIsDownloadedTwiceAndAnInstalledGameStartsWithItsServerDown) {
+  std::optional<LoopbackServer> server;
+  server.emplace([](const httplib::Request& request, httplib::Response& response) {
+    response.body = files::Read(Platform::DefaultContentFolder() / request.path.substr(1));
+  });
+  settings.bundle_base_url = server->url() + "/";
+  Start();
+  driver->WaitScene("Title");
+  const std::size_t first_start = server->requests().size();
+  EXPECT_GT(first_start, 20u);
+
+  Restart();
+  driver->WaitScene("Title");
+  ASSERT_EQ(server->requests().size(), first_start + 1);
+  EXPECT_EQ(server->requests().back().path, "/production-v1/Android/Android");
+
+  server.reset();
+  Restart();
+  driver->WaitScene("Title");
+}
+
+TEST_F(TitleLoadingTest, WithNoNetworkTheOnlyWayIsOut) {
+  Start();
+  Device::SimulateReachability(Reachability::NotReachable);
+  ExpectAlertThatQuits("ネットワークに接続できません。");
+  Quit();
+  Start();
+  driver->WaitScene("Title");
+  EXPECT_FALSE(LeaveGold::instance().HasSavedDateTime()) << "the game closed before it knew the time";
+}
+
+TEST_F(TitleLoadingTest, FourFailedTimeQueriesBringAnAlertAndThenAnotherPass) {
+  constexpr std::int64_t SERVER_TIME = START_TIME + 5000;
+  const LoopbackSocket server;
+  const auto serving = std::async(std::launch::async, [&] {
+    for (int i = 0; i < 4; ++i) server.Reply(server.Receive(), "too short");
+    const SntpPacket answer = SntpPacket::Answer(SERVER_TIME * 1000);
+    server.Reply(server.Receive(), std::string(answer.bytes.begin(), answer.bytes.end()));
+  });
+  settings.sntp_servers = {server.address()};
+  Start();
+  driver->WaitText("端末の通信設定をご確認ください。");
+  EXPECT_FALSE(ApplicationTime::instance()->isKnown());
+  driver->TapWhenReady("System/Alert/OK");
+  driver->WaitScene("Title");
+  EXPECT_NEAR(ApplicationTime::instance()->GetTime(), SERVER_TIME, 3);
+}
+
+TEST_F(TitleLoadingTest, AnOutdatedAppIsSentToTheStore) {
+  const LoopbackServer server([](const httplib::Request&, httplib::Response& response) {
+    response.body = R"({"move_store_version_android": "1.0.0"})";
+  });
+  settings.remote_config_url = server.url() + "/config";
+  Start();
+  ExpectAlertThatQuits("アプリの更新があります");
+  EXPECT_THAT(Device::openedUrls(), ElementsAre(HasSubstr(std::string(Device::APP_IDENTIFIER))));
+}
+
+TEST_F(TitleLoadingTest, ADamagedWalletStopsTheStartAndStaysAsItWas) {
+  Start();
+  const std::filesystem::path wallet = UserData::GetFilePath();
+  Quit();
+  std::ofstream(wallet) << "damaged";
+  Start();
+  ExpectAlertThatQuits(UserData::FILE_NAME);
+  Quit();
+  EXPECT_EQ(files::Read(wallet), "damaged");
+}
+
+TEST_F(TitleLoadingTest, LeavingSchedulesThreeRemindersAndReturningCancelsThem) {
+  const auto due_in = [](int days) {
+    return Field(&LocalNotification::fireDate, testing::AllOf(testing::Ge(START_TIME + days * 86'400),
+                                                              testing::Le(START_TIME + days * 86'400 + 60)));
+  };
+  Start();
+  driver->WaitScene("Title");
+  driver->Pause();
+  EXPECT_THAT(Notifications::scheduled(), ElementsAre(due_in(1), due_in(3), due_in(7)));
+  EXPECT_TRUE(LeaveGold::instance().HasSavedDateTime());
+  driver->Resume();
+  EXPECT_THAT(Notifications::scheduled(), ElementsAre());
+
+  OptionData::SetEnableNotification(false);
+  driver->Pause();
+  EXPECT_THAT(Notifications::scheduled(), ElementsAre());
+}
+
+}  // namespace
