@@ -30,7 +30,6 @@ const std::map<std::string, Field> FIELDS = {
     {"api_base_url", &Settings::api_base_url},
     {"web_view_url", &Settings::web_view_url},
     {"advert_game_id", &Settings::advert_game_id},
-    {"advert_test_mode", &Settings::advert_test_mode},
     {"advert_rewarded_placement", &Settings::advert_rewarded_placement},
 };
 

@@ -28,7 +28,6 @@ struct Settings {
   std::string web_view_url = "http://127.0.0.1:8080/";
 
   std::string advert_game_id = "veltra";
-  bool advert_test_mode = true;
   std::string advert_rewarded_placement = "rewardedVideo";
 
   // A key that is left out keeps its default. An unknown key or a wrong type is an error that names it.
