@@ -111,8 +111,8 @@ TEST_F(FacadesTest, AnalyticsEventsCarryTheirParametersInOrder) {
   const std::string time = std::to_string(START_TIME);
   EXPECT_EQ(files::Read(Analytics::file()),
             R"({"time":)" + time + R"(,"event":"FirstQuestClear","parameters":{"stage":3,"difficulty":1,)" +
-                R"("reset":2,"gold":40,"level":7.5,"rarity":2.25,"diamond":50}})" + "\n" + R"({"time":)" + time +
-                R"(,"event":"UnitLevelUp","parameters":{"unit_id":7,"gold":5000000000,"level":4,)" +
+                R"("reset":2,"gold":40,"level":7.5,"rarity":2.25,"diamond":50}})" + "\n" + R"({"time":)" +
+                time + R"(,"event":"UnitLevelUp","parameters":{"unit_id":7,"gold":5000000000,"level":4,)" +
                 R"("diamond":3000}})" + "\n");
 }
 
