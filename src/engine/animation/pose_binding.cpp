@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace {
@@ -80,6 +82,10 @@ void PoseBinding::BindColor(SceneObject& object, const AnimatorGraph::Channel& c
   const auto bind = [&](const Component& holder, float& value) {
     Add({holder.life(), &object, channel.property, &value, value}, index);
   };
+  if (const auto group = object.Get<CanvasGroup>(); group && channel.property == Animated::Alpha) {
+    return bind(*group, group->alpha);
+  }
+  if (const auto graphic = object.Get<Graphic>()) bind(*graphic, ChannelOf(graphic->color, channel.property));
   if (const auto sprite = object.Get<SpriteRenderer>())
     bind(*sprite, ChannelOf(sprite->color, channel.property));
   if (!channel.deep) return;

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/particle_system.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/image.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
@@ -134,6 +136,16 @@ TEST_F(AnimatorTest, APuppetIsPosedOnlyForDrawingAndColoursCombine) {
   Frames(4);
   DrawFrame();
   EXPECT_NEAR(armX(), 10 + 7 / 3.0f, 1e-3) << "a smooth track keeps its speed through a key";
+}
+
+TEST_F(AnimatorTest, OnACanvasOpacityGoesToTheGroupAndColourToTheGraphic) {
+  auto& image = puppet.Add<Image>();
+  auto& group = puppet.Add<CanvasGroup>();
+  const AnimatorState dim{"dim", {{"", Animated::Alpha, {{0, 0.5f}}}, {"", Animated::Red, {{0, 0.25f}}}}};
+  puppet.Add<Animator>(AnimatorController{{dim}});
+  Frames();
+  EXPECT_EQ(group.alpha, 0.5f);
+  EXPECT_EQ(image.color, (Color{0.25f, 1, 1, 1}));
 }
 
 TEST_F(AnimatorTest, APathThatLeadsNowhereIsReportedOnce) {
