@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "engine/audio/audio_device.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/packaged_resources.h"
@@ -15,6 +16,7 @@ void Play(Game::Options options) {
   Game game(std::move(options));
   Window window{std::string(Device::PRODUCT_NAME)};
   if (const Sprite icon = PackagedResources::LoadPicture("ui/app_icon")) window.SetIcon(*icon);
+  const AudioDevice sound;
   window.Play([&](double elapsed) { game.Step(elapsed); });
 }
 
