@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "battle/battle_readers.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"
@@ -9,6 +10,7 @@
 Game::Game(Options options) {
   Random::Seed(options.seed);
   Platform::Open(std::move(options.platform));
+  AddBattleReaders();
   RegisterScenes();
   if (options.registerMore) options.registerMore();
   Scenes::Load(options.firstScene);

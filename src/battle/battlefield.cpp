@@ -1,0 +1,36 @@
+#include "battle/battlefield.h"
+
+#include "battle/animation_life_time_controller.h"
+#include "battle/coin_data.h"
+#include "battle/units/unit_layers.h"
+
+SceneObject& Battlefield::RentEffect(const std::string& key, const Template& source, Vec2 position) {
+  SceneObject& effect = effectPoolDictionary.try_emplace(key, source).first->second.Rent();
+  effect.transform().set_position(position);
+  effect.transform().set_rotation(0);
+  return effect;
+}
+
+void Battlefield::ReturnEffect(const std::string& key, SceneObject& effect) {
+  const auto pool = effectPoolDictionary.find(key);
+  if (pool != effectPoolDictionary.end()) pool->second.Return(effect);
+}
+
+void Battlefield::ShowEffect(const Template& source, Vec2 position) {
+  if (!source) return;
+  SceneObject& effect = RentEffect(source.name, source, position);
+  const auto life_time = effect.GetInChildren<AnimationLifeTimeController>();
+  // A copy always goes back to the same pool, so it needs telling only once.
+  if (life_time && !life_time->onFinishAnimation) {
+    life_time->onFinishAnimation = Bind(*this, &Battlefield::ReturnEffect, source.name, std::ref(effect));
+  }
+}
+
+void Battlefield::Created() {
+  layers::Declare();
+  coin = Scenes::FindComponent<CoinData>();
+  damageUITextPool = DamageUITextObjectPool(DamageUITemplate, worldCanvas);
+  skillComboEffectPool = SkillComboEffectPool(skillComboEffectTemplate);
+  // A resting effect must not go down with the unit that wore it last.
+  skillComboEffectPool.onReturn = [](SceneObject& effect) { effect.SetParent(nullptr); };
+}
