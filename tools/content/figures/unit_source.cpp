@@ -18,8 +18,9 @@ const std::set<std::string> SETTINGS = {"figure",     "side",     "tag",   "orde
 
 // Tall enough for every body on the lane, however the rows of units are staggered.
 constexpr double RANGE_HEIGHT = 4;
+// Above the head. Numbers start clear of the life bar, which would be drawn over them.
 constexpr double LIFE_DISPLAY_GAP = 0.3;
-constexpr double DAMAGE_NUMBER_HEIGHT = 0.8;  // of the figure's
+constexpr double DAMAGE_NUMBER_GAP = 0.8;
 
 struct Side {
   std::string layer_prefix;
@@ -180,7 +181,7 @@ Json UnitSource::FigureObject(const Json& behaviour) const {
 std::string UnitSource::Compile(Json behaviour) const {
   const Side side = SideOf(behaviour);
   Suggest(behaviour, "UnitLifeUIComponent", "yOffset", Rounded(_puppet.Height() + LIFE_DISPLAY_GAP));
-  Suggest(behaviour, "UnitDamageUIController", "yOffset", Rounded(_puppet.Height() * DAMAGE_NUMBER_HEIGHT));
+  Suggest(behaviour, "UnitDamageUIController", "yOffset", Rounded(_puppet.Height() + DAMAGE_NUMBER_GAP));
   Face(behaviour, "CircleCollider", "offset", side);
   Face(behaviour, "UnitMoveController", "direction", side);
   Face(behaviour, "UnitWeaponShotComponent", "shotForce", side);
