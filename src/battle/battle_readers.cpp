@@ -1,6 +1,10 @@
 #include "battle/battle_readers.h"
 
 #include "battle/animation_life_time_controller.h"
+#include "battle/base_camp_level_up_component.h"
+#include "battle/coin_data.h"
+#include "battle/enemy/enemy_actions.h"
+#include "battle/enemy/enemy_ai_controller.h"
 #include "battle/skills/coin_skill_controller.h"
 #include "battle/skills/skill_combo_skill_controller.h"
 #include "battle/skills/skill_effect_life_time_controller.h"
@@ -19,6 +23,7 @@
 #include "battle/units/unit_sound_on_death_component.h"
 #include "battle/units/unit_toughness_component.h"
 #include "battle/units/unit_weapon_shot_component.h"
+#include "engine/behavior/behavior_tree_runner.h"
 #include "engine/templates/component_readers.h"
 
 // `JsonValue::As` finds these through their arguments, which it cannot do in an unnamed namespace.
@@ -94,6 +99,13 @@ static void Decode(const JsonValue& json, SkillComboSkillType& out) {
   using enum SkillComboSkillType;
   out = json.OneOf<SkillComboSkillType>(
       {{"AttackBonusValue", AttackBonusValue}, {"AddSkillComboNum", AddSkillComboNum}});
+}
+
+static void Decode(const JsonValue& value, BaseCampLevelUpComponent::LevelUpData& out) {
+  JsonObject::Read(value, [&](JsonObject& json) {
+    out = {json.Need("cost").As<int>(), json.Need("coinDelta").As<float>(),
+           json.Need("plusMaxCoin").As<float>()};
+  });
 }
 
 namespace {
@@ -200,6 +212,35 @@ void ReadChainSkill(ComponentFields<SkillComboSkillController>& fields) {
   fields.Required("effectType", &SkillComboSkillController::effectType);
 }
 
+void ReadCoins(ComponentFields<CoinData>& fields) {
+  fields.Optional("getCoinDelta", &CoinData::getCoinDelta);
+  fields.Required("maxCoin", &CoinData::maxCoin);
+  float start = 0;
+  fields.json.Take("coin", start);
+  fields.Then([start](CoinData& coins) { coins.coin.set_value(start); });
+}
+
+void ReadBaseLevels(ComponentFields<BaseCampLevelUpComponent>& fields) {
+  fields.Required("levelUpDataList", &BaseCampLevelUpComponent::levelUpDataList);
+}
+
+void ReadOpponent(ComponentFields<EnemyAIController>& fields) {
+  fields.Optional("coin", &EnemyAIController::coin);
+  fields.Optional("getCoinDelta", &EnemyAIController::getCoinDelta);
+  fields.Optional("maxCoin", &EnemyAIController::maxCoin);
+}
+
+NodeRecipe ReadPutDownCard(JsonObject& json) {
+  int rarity = 0;
+  json.Take("rarity", rarity);
+  return RecipeOf<PutDownCardAction>(rarity, json.Need("type").As<UnitType>());
+}
+
+template <class Action>
+NodeRecipe ReadPlainAction(JsonObject&) {
+  return RecipeOf<Action>();
+}
+
 }  // namespace
 
 void AddBattleReaders() {
@@ -223,4 +264,10 @@ void AddBattleReaders() {
   readers.Add("SkillComboSkillController", ReadChainSkill);
   readers.Add<AnimationLifeTimeController>("AnimationLifeTimeController");
   readers.Add<SkillEffectLifeTimeController>("SkillEffectLifeTimeController");
+  readers.Add("CoinData", ReadCoins);
+  readers.Add("BaseCampLevelUpComponent", ReadBaseLevels);
+  readers.Add("EnemyAIController", ReadOpponent);
+  BehaviorTreeRunner::AddReader({{"PutDownCardAction", ReadPutDownCard},
+                                 {"PutDownCardActionWithIndex", ReadPlainAction<PutDownCardActionWithIndex>},
+                                 {"LevelUpBaseCamp", ReadPlainAction<LevelUpBaseCamp>}});
 }

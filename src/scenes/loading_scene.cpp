@@ -16,7 +16,8 @@ SceneObject& Walker(Scene& scene) {
   SceneObject& walker =
       Instantiate(PackagedResources::LoadTemplate("templates/LoadingWalker"), scene.Add("Walker"));
   walker.transform().set_scale(1.6f);
-  return GameUtils::SetUnitOrderInLayer(walker, OVERLAY_ORDER + 100);
+  for (const auto& part : walker.GetAllInChildren<Drawable>()) part->sortingOrder += OVERLAY_ORDER + 100;
+  return walker;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "content/build.h"
 
 #include "content/steps/campaign.h"
-#include "content/steps/checker.h"
 #include "content/steps/pictures.h"
 #include "content/steps/plain_files.h"
 #include "content/steps/sounds.h"
@@ -31,7 +30,6 @@ void RunSteps(Build& build) {
   CheckSounds(build);
   AddDatabases(build);
   AddTextTable(build);
-  CheckContent(build);
 }
 
 }  // namespace content

@@ -12,7 +12,8 @@ NodeRecipe ReadNode(const JsonValue& value, const NodeReaders& actions, int dept
 template <class Composite>
 NodeRecipe ReadComposite(JsonObject& json, const NodeReaders& actions, int depth) {
   std::vector<NodeRecipe> children;
-  for (const JsonValue& child : json.Need("children").Items()) children.push_back(ReadNode(child, actions, depth + 1));
+  for (const JsonValue& child : json.Need("children").Items())
+    children.push_back(ReadNode(child, actions, depth + 1));
   return [children] {
     auto node = std::make_unique<Composite>();
     for (const NodeRecipe& child : children) node->AddChild(child());
@@ -27,7 +28,8 @@ NodeRecipe ReadFields(JsonObject& json, const NodeReaders& actions, int depth) {
   if (name == "Selector") return ReadComposite<SelectorNode>(json, actions, depth);
   if (name == "Repeat") return ReadComposite<RepeatNode>(json, actions, depth);
   if (name == "Wait") return RecipeOf<WaitNode>(json.Need("seconds").As<float>());
-  if (name == "RandomInt") return RecipeOf<RandomIntNode>(json.Need("variable").Text(), json.Need("below").As<int>());
+  if (name == "RandomInt")
+    return RecipeOf<RandomIntNode>(json.Need("variable").Text(), json.Need("below").As<int>());
   const auto action = actions.find(name);
   if (action == actions.end()) kind.FailUnknown();
   return action->second(json);

@@ -1,0 +1,56 @@
+#include "battle/card_view.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/battlefield.h"
+#include "battle/coin_data.h"
+#include "battle/skills/coin_skill_controller.h"
+#include "battle/skills/skill_manager.h"
+#include "engine/canvas/image.h"
+
+namespace {
+
+constexpr std::array RARITY_COLORS{Color::Bytes(73, 25, 0), Color::Bytes(68, 255, 230),
+                                   Color::Bytes(223, 223, 223), Color::Bytes(255, 228, 0),
+                                   Color::Bytes(255, 76, 76)};
+constexpr Color SKILL_FONT_COLOR = Color::Bytes(22, 246, 14);
+constexpr float DIMMED = 0.75f;
+
+}  // namespace
+
+void CardView::SetData(int num, int rarity) {
+  this->num = num;
+  this->rarity = rarity;
+  UpdateView();
+}
+
+void CardView::UpdateView() {
+  cost->sprite = font.GetSprite(shownCost());
+  cost->SetNativeSize();
+  cost->color = GetColor();
+}
+
+Color CardView::GetColor() const {
+  if (downCost != 0 && isSkillDownCost) return SKILL_FONT_COLOR;
+  return RARITY_COLORS[std::clamp<int>(rarity - 1, 0, RARITY_COLORS.size() - 1)];
+}
+
+void CardView::Created() {
+  if (!inGame) return;
+  Battlefield::instance()->coin->downCost.Subscribe(*this, [this](int value) {
+    downCost = value;
+    isSkillDownCost = std::ranges::any_of(SkillManager::instance()->skills, [](const auto& skill) {
+      return CoinSkillController::IsCostDown(*skill);
+    });
+    UpdateView();
+  });
+}
+
+void CardView::Started() {
+  if (!inGame) return;
+  Battlefield::instance()->coin->coin.Subscribe(
+      *this, [this](float coins) { cost->color = coins < shownCost() ? GetColor() * DIMMED : GetColor(); });
+}
+
+int CardView::shownCost() const { return std::max(0, num - downCost); }

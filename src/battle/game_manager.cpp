@@ -1,0 +1,112 @@
+#include "battle/game_manager.h"
+
+#include <utility>
+
+#include "app/base/game_data_manager.h"
+#include "app/base/sound_manager.h"
+#include "battle/skills/skill_manager.h"
+#include "battle/skills/unit_parameter_skill_controller.h"
+#include "battle/time_control.h"
+#include "battle/units/unit_life_component.h"
+#include "data/rows/quest_rows.h"
+#include "engine/animation/animator.h"
+#include "progression/cards/multiple_deck_manager.h"
+#include "progression/equipment/equipment_model.h"
+#include "progression/quests/game_result_factory.h"
+#include "progression/upgradable_parameter_model.h"
+#include "services/video_recording.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr float BANNER_DELAY = 0.1f;
+constexpr auto QUEST_BATTLE = GameDataManager::BattleType::QuestAndDailyQuest;
+
+void StartMusic() {
+  const auto sound = SoundManager::instance();
+  sound->SetBGMVolume(OptionData::GetBGMVolume());
+  sound->PlayBGM(static_cast<BGMData>(GameDataManager::instance()->quest->bgm), false, true);
+  sound->ResetBGM();  // After a restart the same tune is playing already.
+}
+
+void EquipDeck() {
+  const auto skills = SkillManager::instance();
+  const int deckId = MultipleDeckManager::instance()->GetDeckId();
+  for (const TblUserDeckEquipment& slot : EquipmentModel::GetEquipmentsAreEquippedWith(deckId)) {
+    if (slot.equipment_id == 0) continue;
+    skills->equipments.Add(UnitParameterSkillController::AddComponent(skills->object(), *slot.mstEquipment(),
+                                                                      slot.tblEquipment()->num));
+  }
+}
+
+void StartRecording() {
+  const auto recorder = VideoRecording::instance();
+  if (recorder->IsCapturing()) recorder->StopRecoding();
+  if (recorder->IsSupported() && OptionData::GetVideoRecording()) recorder->StartRecording();
+}
+
+}  // namespace
+
+void GameManager::PlaySE(ClearStatus clearStatus) {
+  constexpr ClearStatus PERFECT = ClearStatus::NoDamege | ClearStatus::ClearTargetTime;
+  SoundManager::instance()->PlaySEByRandomChannel((clearStatus & PERFECT) == PERFECT ? SEData::ClearPerfect
+                                                                                     : SEData::Clear);
+}
+
+void GameManager::Created() {
+  const auto time = TimeControl::Instance();
+  time->set_currentGameSpeed(GameSpeed::Stop);
+  time->useFast3X = UpgradableParameterModel::instance().HasUnlocked(UpgradeID::UNLOCK_FAST3X);
+  Battlefield::Created();
+}
+
+void GameManager::Started() {
+  StartMusic();
+  EquipDeck();
+  StartRecording();
+  StartRoutine(StartAnimation());
+}
+
+Routine GameManager::StartAnimation() {
+  TimeControl::Instance()->UpdateView(OptionData::GetGameSpeed());
+  co_await RealSeconds(BANNER_DELAY);
+  StartText->GetInChildren<Animator>()->SetTrigger("Start");
+}
+
+void GameManager::OnFinishStartAnimation() {
+  TimeControl::Instance()->set_currentGameSpeed(OptionData::GetGameSpeed());
+}
+
+void GameManager::OnGameClear() {
+  if (!Finish()) return;
+  SoundManager::instance()->PlayBGM(BGMData::JINGLE_WIN, false, true);
+  ResultData result =
+      GameResultFactory::CreateWinInstance(QUEST_BATTLE, *playerLife->Get<UnitLifeComponent>());
+  PlaySE(result.clearStatus);
+  UIManager::instance()->ShowPage("Result", std::move(result));
+}
+
+void GameManager::OnGameOver() {
+  if (!Finish()) return;
+  const auto sound = SoundManager::instance();
+  sound->PlayBGM(BGMData::JINGLE_LOSE, false, false);
+  sound->PlaySEByRandomChannel(SEData::Lose);
+  UIManager::instance()->ShowPage("Result", GameResultFactory::CreateLoseInstance(QUEST_BATTLE));
+}
+
+bool GameManager::Finish() {
+  if (std::exchange(hasFinish, true)) return false;
+  TimeControl::Instance()->set_currentGameSpeed(GameSpeed::Normal);
+  return true;
+}
+
+ResultData GameResultFactory::CreateWinInstance(GameDataManager::BattleType,
+                                                const UnitLifeComponent& playerBase) {
+  return SettleWin({.time = TimeControl::Instance()->totalTime.value(),
+                    .baseLife = playerBase.GetLife(),
+                    .baseMaxLife = playerBase.maxLife});
+}
+
+ResultData GameResultFactory::CreateLoseInstance(GameDataManager::BattleType) {
+  return SettleLoss(TimeControl::Instance()->totalTime.value());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "ui/screen_interfaces.h"
+
+// The overlay "Pause". Restart and retreat load their scene without the loading overlay, and store nothing of
+// the battle.
+class PauseMenuComponent final : public Component, public IOverlayUIContorller {
+ public:
+  void Show(const std::any& data) override;
+  void Hide() override {}
+
+  void OnClickClose();
+  void OnClickRestart();
+  void OnClickQuit();
+};
