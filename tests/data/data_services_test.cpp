@@ -24,12 +24,15 @@ class DataServicesTest : public PlatformTest {
   void PackageSeed(int stage_id) {
     std::vector<const TableSchema*> tables = UserTables();
     std::erase(tables, &TblEventQuestAllClearHistory::schema());
-    PackageFile(UserDBClient::user_database, Make(tables, "INSERT INTO t_stage (stage_id) VALUES (?)", stage_id));
+    PackageFile(UserDBClient::user_database,
+                Make(tables, "INSERT INTO t_stage (stage_id) VALUES (?)", stage_id));
   }
   Hash128 PublishMaster(int item_id) {
     return PublishMasterBytes(Make(MasterTables(), "INSERT INTO m_item (id) VALUES (?)", item_id));
   }
-  Hash128 PublishMasterBytes(const std::string& bytes) { return PublishBundle("client_data", {{"client_data.bytes", bytes}}); }
+  Hash128 PublishMasterBytes(const std::string& bytes) {
+    return PublishBundle("client_data", {{"client_data.bytes", bytes}});
+  }
 
   void Start(bool with_manifest = true) {
     Restart();
@@ -110,7 +113,8 @@ TEST_F(DataServicesTest, WithoutAManifestAnyInstalledMasterWillDo) {
 TEST_F(DataServicesTest, ABrokenReleaseDoesNotReplaceTheInstalledMaster) {
   Start();
   const std::string installed = files::Read(masterFile());
-  for (const std::string& broken : {std::string(), std::string("not a database"), installed.substr(0, installed.size() / 2)}) {
+  for (const std::string& broken :
+       {std::string(), std::string("not a database"), installed.substr(0, installed.size() / 2)}) {
     PublishMasterBytes(broken);
     ExpectStartToFailNaming("client_data");
     EXPECT_TRUE(files::Read(masterFile()) == installed);
@@ -138,7 +142,8 @@ TEST_F(DataServicesTest, ADamagedSaveIsNeitherOverwrittenNorTakenForANewPlayer) 
   Start();
   Restart();
   const std::string sound = files::Read(saveFile());
-  for (const std::string& damaged : {std::string(), std::string("not a database"), sound.substr(0, sound.size() / 2)}) {
+  for (const std::string& damaged :
+       {std::string(), std::string("not a database"), sound.substr(0, sound.size() / 2)}) {
     files::WriteWhole(saveFile(), damaged);
     ExpectStartToFailNaming(UserDBClient::fileName);
     EXPECT_TRUE(files::Read(saveFile()) == damaged);

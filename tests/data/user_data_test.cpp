@@ -28,8 +28,10 @@ TEST_F(WalletTest, TheFileIsTheEncipheredJsonAndKeepsAFullBalanceExactly) {
   // Made by `openssl enc -aes-128-cbc -nopad -a -A` with the default key, from this text padded with zeros:
   // {"user_level":0,"user_exp":0,"userId":"","_items":[{"i":9,"n":0},{"i":2,"n":7}],
   //  "_gold":99999999999999999,"_diamond":3000,"_red_diamond":-5}
-  EXPECT_EQ(files::Read(UserData::GetFilePath()), "wTMJDBiV3HYfBTpLsgZGCRx+SKGA65vuZtBBltAIktKhcAy9xBPmUEk2pOU/+eFnt2ed1R2VFzxdoAdC8J2O9J7neKMN9kwn"
-"N6u412/yoxGOiacEi0FOeWyZcheot2LhzQSHtEU5fw5dwC8gA1dQg+5CsggYRPpIVlrg5ZicnBRoJ+Ne/oPWzoXySjkbRGcv");
+  EXPECT_EQ(
+      files::Read(UserData::GetFilePath()),
+      "wTMJDBiV3HYfBTpLsgZGCRx+SKGA65vuZtBBltAIktKhcAy9xBPmUEk2pOU/+eFnt2ed1R2VFzxdoAdC8J2O9J7neKMN9kwn"
+      "N6u412/yoxGOiacEi0FOeWyZcheot2LhzQSHtEU5fw5dwC8gA1dQg+5CsggYRPpIVlrg5ZicnBRoJ+Ne/oPWzoXySjkbRGcv");
 
   Restart();
   EXPECT_EQ(wallet().gold(), UserData::MAX_VALUE);
@@ -43,7 +45,9 @@ TEST_F(WalletTest, TheFileIsTheEncipheredJsonAndKeepsAFullBalanceExactly) {
 
 TEST_F(WalletTest, ListenersHearTheCappedValueWhileTheOldOneStands) {
   std::vector<std::array<std::int64_t, 3>> heard;
-  wallet().onGoldChange.Subscribe([&](std::int64_t before, std::int64_t after) { heard.push_back({before, after, wallet().gold()}); });
+  wallet().onGoldChange.Subscribe([&](std::int64_t before, std::int64_t after) {
+    heard.push_back({before, after, wallet().gold()});
+  });
   wallet().set_gold(0);
   wallet().set_gold(5);
   wallet().AddGold(std::numeric_limits<std::int64_t>::max());
@@ -61,9 +65,11 @@ TEST_F(WalletTest, ADamagedFileIsAnErrorEveryTimeAndStaysAsItIs) {
   const std::string sound = Crypt::Encrypt(R"({"_gold":12,"_diamond":34,"_red_diamond":56})");
   for (const std::string& damaged :
        {""s, "not base64!"s, sound.substr(0, 24), Crypt::Encrypt("[]"), Crypt::Encrypt(R"({"_gold":1.5})"),
-        Crypt::Encrypt(R"({"_gold":9223372036854775808})"), Crypt::Encrypt(R"({"_items":[{"i":1,"n":1},{"i":1,"n":2}]})")}) {
+        Crypt::Encrypt(R"({"_gold":9223372036854775808})"),
+        Crypt::Encrypt(R"({"_items":[{"i":1,"n":1},{"i":1,"n":2}]})")}) {
     files::WriteWhole(UserData::GetFilePath(), damaged);
-    EXPECT_THAT(wallet, testing::ThrowsMessage<UnreadableFile>(testing::HasSubstr(UserData::FILE_NAME))) << damaged;
+    EXPECT_THAT(wallet, testing::ThrowsMessage<UnreadableFile>(testing::HasSubstr(UserData::FILE_NAME)))
+        << damaged;
     EXPECT_EQ(files::Read(UserData::GetFilePath()), damaged);
   }
   files::WriteWhole(UserData::GetFilePath(), sound);
@@ -75,7 +81,8 @@ TEST_F(WalletTest, ADamagedFileIsAnErrorEveryTimeAndStaysAsItIs) {
 }
 
 TEST_F(WalletTest, TheCipherPadsOnlyAPartBlock) {
-  for (const auto& [text, padding] : {std::pair(""s, 0), {"sixteen bytes..."s, 0}, {"seventeen bytes.."s, 15}, {"戦記"s, 10}}) {
+  for (const auto& [text, padding] :
+       {std::pair(""s, 0), {"sixteen bytes..."s, 0}, {"seventeen bytes.."s, 15}, {"戦記"s, 10}}) {
     EXPECT_EQ(Crypt::Decrypt(Crypt::Encrypt(text)), text + std::string(padding, '\0'));
   }
   EXPECT_EQ(Crypt::XORIt(u"ab", u"aba戦"), u"\0\0\0\u6244"s);

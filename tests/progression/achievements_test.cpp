@@ -10,16 +10,23 @@ using enum AchievementType;
 using testing::ElementsAre;
 
 MstAchievement Goal(int id, int parent, AchievementType type, int target, bool daily = false) {
-  return {.id = id, .parent_id = parent, .is_daily = daily, .type = static_cast<int>(type), .value = target, .reward_value = 100};
+  return {.id = id,
+          .parent_id = parent,
+          .is_daily = daily,
+          .type = static_cast<int>(type),
+          .value = target,
+          .reward_value = 100};
 }
 
-// A chain of gold goals (1 to 3), three goals on one counter (4 to 6) and two daily missions. Each pays 100 gold.
+// A chain of gold goals (1 to 3), three goals on one counter (4 to 6) and two daily missions. Each pays 100
+// gold.
 class AchievementsTest : public ProgressionTest {
  protected:
   AchievementsTest() {
-    content().InsertAll<MstAchievement>({Goal(1, 0, GoldNum, 50), Goal(2, 1, GoldNum, 150), Goal(3, 2, GoldNum, 1000),
-                                         Goal(4, 0, StageClearNum, 10), Goal(5, 0, StageClearNum, 60), Goal(6, 0, StageClearNum, 61),
-                                         Goal(7, 0, LoginInADay, 1, true), Goal(8, 0, QuestClearNumInADay, 2, true)});
+    content().InsertAll<MstAchievement>(
+        {Goal(1, 0, GoldNum, 50), Goal(2, 1, GoldNum, 150), Goal(3, 2, GoldNum, 1000),
+         Goal(4, 0, StageClearNum, 10), Goal(5, 0, StageClearNum, 60), Goal(6, 0, StageClearNum, 61),
+         Goal(7, 0, LoginInADay, 1, true), Goal(8, 0, QuestClearNumInADay, 2, true)});
     manager().InitializeIfNeeded();
   }
 
@@ -70,10 +77,15 @@ TEST_F(AchievementsTest, CountersFollowTheWalletTheCardsAndTheVideos) {
   wallet().AddDiamond(2);
   PlayerCardDataModel::InsertOrUpdateTblUserUnit({.unit_id = 7}, 3);
   for (const int level : {7, 5}) PlayerCardDataModel::LevelUp(level, 7);
-  for (const auto result : {VideoAdResult::Finished, VideoAdResult::Skipped}) VideoAdvertisement::onCompleteVideoAdvertisement()(result);
+  for (const auto result : {VideoAdResult::Finished, VideoAdResult::Skipped})
+    VideoAdvertisement::onCompleteVideoAdvertisement()(result);
 
-  for (const auto& [counter, value] : {std::pair(DiamondNum, 42), {UnitNum, 1}, {UnitCardNum, 3}, {UnitMaxLevel, 7},
-                                       {UnitLevelupInADay, 2}, {ShowVideoAdInADay, 1}}) {
+  for (const auto& [counter, value] : {std::pair(DiamondNum, 42),
+                                       {UnitNum, 1},
+                                       {UnitCardNum, 3},
+                                       {UnitMaxLevel, 7},
+                                       {UnitLevelupInADay, 2},
+                                       {ShowVideoAdInADay, 1}}) {
     EXPECT_EQ(manager().GetValue(counter, 0), value) << static_cast<int>(counter);
   }
 }

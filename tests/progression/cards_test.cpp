@@ -18,8 +18,10 @@ using testing::ElementsAre;
 class CardsTest : public ProgressionTest {
  protected:
   CardsTest() {
-    for (const int id : {7, 8, 9}) content().Insert(MstUnit{.unit_id = id, .rarity = id == 7 ? 1 : 5, .limit_break_group_id = 1});
-    for (int level = 1; level <= 12; ++level) content().Insert(MstUnitLevelParameter{7, level, 100 * level, level});
+    for (const int id : {7, 8, 9})
+      content().Insert(MstUnit{.unit_id = id, .rarity = id == 7 ? 1 : 5, .limit_break_group_id = 1});
+    for (int level = 1; level <= 12; ++level)
+      content().Insert(MstUnitLevelParameter{7, level, 100 * level, level});
     content().InsertAll<MstLimitBreakLevel>({{1, 30, 0, 0}, {2, 10, 4, 3}, {3, 20, 4, 5}});
     content().InsertAll<MstLimitBreakLevelGroup>({{1, 1}, {1, 2}, {1, 3}});
     UserDB().Insert(TblUserUnit{.unit_id = 7, .unit_level = 8, .num = 9998, .is_new = true});
@@ -33,7 +35,8 @@ class CardsTest : public ProgressionTest {
 
 TEST_F(CardsTest, AddedCopiesAreCappedStoredAndAnnounced) {
   std::vector<std::string> heard;
-  Cards::onChangeTotalUnitNum().Subscribe([&](int total) { heard.push_back(fmt::format("total {}", total)); });
+  Cards::onChangeTotalUnitNum().Subscribe(
+      [&](int total) { heard.push_back(fmt::format("total {}", total)); });
   Cards::onChangeMaxUnitNum().Subscribe([&](int most) { heard.push_back(fmt::format("most {}", most)); });
   Cards::InsertOrUpdateTblUserUnit(Cards::GetCachedMstUnit(8), 2);
   Cards::InsertOrUpdateTblUserUnit(Cards::GetCachedMstUnit(7), 5);
@@ -78,7 +81,8 @@ TEST_F(CardsTest, LimitBreaksClimbTheStepsInOrderOfLevel) {
   wallet().SetItemNum(4, 3);
   EXPECT_FALSE(owned().NeedLimitBreak());
   Cards::LevelUp(30, 7);
-  for (const auto& [cap, needed, affordable] : {std::tuple(10, true, true), {20, true, false}, {30, false, false}}) {
+  for (const auto& [cap, needed, affordable] :
+       {std::tuple(10, true, true), {20, true, false}, {30, false, false}}) {
     EXPECT_EQ(owned().GetMaxLevelWithLimit(), cap);
     EXPECT_EQ(owned().NeedLimitBreak(), needed);
     EXPECT_EQ(LimitBreakModel::EnableDoLimitBreak(owned()), affordable);
@@ -94,7 +98,10 @@ TEST_F(CardsTest, EmptyDecksGetTheStarterAndAFailedSaveKeepsTheOldDeck) {
   const auto decks = Cards::GetAllDeck();
   EXPECT_EQ(decks.size(), 5u);
   EXPECT_EQ(decks.at(3), custom);
-  EXPECT_EQ(decks.at(5), (std::vector<TblUserDeck>{{5, 7, 3}, {5, 8, 1}, {5, 9, 3}, {5, 11, 3}, {5, 13, 2}, {5, 15, 2}, {5, 17, 1}, {5, 19, 5}}));
+  EXPECT_EQ(
+      decks.at(5),
+      (std::vector<TblUserDeck>{
+          {5, 7, 3}, {5, 8, 1}, {5, 9, 3}, {5, 11, 3}, {5, 13, 2}, {5, 15, 2}, {5, 17, 1}, {5, 19, 5}}));
 
   EXPECT_ANY_THROW(Cards::UpdateDeckData({{3, 9, 1}, {3, 9, 1}}));
   EXPECT_EQ(Cards::GetDeck(3), custom);
@@ -123,7 +130,8 @@ TEST_F(CardsTest, TheDeckInUseIsClampedStepsRoundAndIsRemembered) {
 TEST_F(CardsTest, ABatchOfDrawsIsCreditedWholeOrNotAtAll) {
   content().InsertAll<MstGetCardData>({{1, 8, 1, 2}, {2, 9, 1, 1}, {2, 404, 1, 1}, {3, 9, 1, 1}});
   const auto units = GashaUtility::DoGacha({.get_card_id = 1}, 10);
-  EXPECT_THAT(units, testing::AllOf(testing::SizeIs(10), testing::Each(testing::Field(&TblUserUnit::num, 20))));
+  EXPECT_THAT(units,
+              testing::AllOf(testing::SizeIs(10), testing::Each(testing::Field(&TblUserUnit::num, 20))));
 
   EXPECT_TRUE(GashaUtility::DoGacha({.get_card_id = 2}, 100).empty()) << "one of its units does not exist";
   EXPECT_TRUE(GashaUtility::DoGacha({.get_card_id = 4}, 1).empty());
@@ -151,7 +159,9 @@ TEST_F(CardsTest, PickUpsFollowTheDayOfTheYear) {
 }
 
 TEST_F(CardsTest, AGachaIsOpenInItsWindowOnceItsQuestIsWon) {
-  UserDB().Execute("INSERT INTO t_quest (stage_id, quest_id, difficulty, clear_status) VALUES (2, 3, 1, 0), (2, 3, 0, 1), (2, 4, 0, 0)");
+  UserDB().Execute(
+      "INSERT INTO t_quest (stage_id, quest_id, difficulty, clear_status) VALUES (2, 3, 1, 0), (2, 3, 0, 1), "
+      "(2, 4, 0, 0)");
   const std::int64_t now = DeviceClock::unixSeconds();
   const std::pair<MstGasha, bool> cases[] = {{{}, true},
                                              {{.is_pickup = true}, false},

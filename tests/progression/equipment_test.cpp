@@ -15,7 +15,10 @@ class EquipmentTest : public ProgressionTest {
     for (int rarity = 1; rarity <= 5; ++rarity) {
       for (int n = 1; n <= 3; ++n) content().Insert(MstEquipment{.id = 10 * rarity + n, .rarity = rarity});
     }
-    content().Insert(MstEquipmentShop{.rarity = 1, .initial_cost = 100, .add_cost_by_purchasing_num = 50, .add_cost_by_possession_num = 10});
+    content().Insert(MstEquipmentShop{.rarity = 1,
+                                      .initial_cost = 100,
+                                      .add_cost_by_purchasing_num = 50,
+                                      .add_cost_by_possession_num = 10});
   }
 
   static EquipmentShopModel& shop() { return EquipmentShopModel::instance(); }
@@ -41,7 +44,8 @@ TEST_F(EquipmentTest, ExplanationsShowTheBaseValueAndWhatCopiesAdd) {
                         {1, 6, 0, 2, 9, "開始時に2コイン増えた状態で開始する."},
                         {1, 7, 0, 0.5f, 1, "収入を毎秒.5追加で増やす."},
                         {1, 8, 0, 1, 1, "ユニットのコストを1下げる."}}) {
-    EXPECT_EQ(EquipmentModel::GetExplanation({1, 1, c.skill, c.effect, 1, c.calculation, c.value}, c.copies), c.text);
+    EXPECT_EQ(EquipmentModel::GetExplanation({1, 1, c.skill, c.effect, 1, c.calculation, c.value}, c.copies),
+              c.text);
   }
   EXPECT_THROW(EquipmentModel::GetExplanation({.effect_target_type = 3}, 1), std::out_of_range);
 }
@@ -54,7 +58,8 @@ TEST_F(EquipmentTest, RewardsAddToTheStockThatSlotsAndNamesShow) {
   const TblEquipment* stock = slots[3].tblEquipment();
   EXPECT_EQ(UserDB().Table<TblEquipment>().Count(), 0);
 
-  for (const int copies : {3, 2}) EquipmentModel::InsertOrReplaceTblEquipment({*slots[3].mstEquipment(), copies});
+  for (const int copies : {3, 2})
+    EquipmentModel::InsertOrReplaceTblEquipment({*slots[3].mstEquipment(), copies});
   EXPECT_EQ(stock->num, 5);
   Restart();
   EXPECT_EQ(EquipmentModel::GetName(11), " +4");
@@ -63,10 +68,12 @@ TEST_F(EquipmentTest, RewardsAddToTheStockThatSlotsAndNamesShow) {
 
 TEST_F(EquipmentTest, CandidatesAreWeightedByRarityAndUnlockByLevel) {
   content().Insert(MstEquipmentRewardDataWeight{2, 0, 0, 2, 0, 1, 0, 1, 0, 3, 0.5f});
-  content().InsertAll<MstEquipmentRewardData>({{1, 11, 4, 1, 0}, {1, 21, 4, 1, 1}, {1, 51, 0, 1, 2}, {1, 404, 4, 1, 0}});
+  content().InsertAll<MstEquipmentRewardData>(
+      {{1, 11, 4, 1, 0}, {1, 21, 4, 1, 1}, {1, 51, 0, 1, 2}, {1, 404, 4, 1, 0}});
   const auto rates_at = [](int level) {
     std::map<int, float> rates;
-    for (const auto& candidate : EquipmentModel::GetEquipmentRate(1, level)) rates[candidate.equipment.equipment_id] = candidate.rate;
+    for (const auto& candidate : EquipmentModel::GetEquipmentRate(1, level))
+      rates[candidate.equipment.equipment_id] = candidate.rate;
     return rates;
   };
   EXPECT_TRUE(rates_at(0).empty());
@@ -97,7 +104,9 @@ TEST_F(EquipmentTest, PricesRiseWithEachCopyAndAFailedPurchaseGivesNone) {
   }
   EXPECT_EQ(shop().GetCost(12), INT_MAX);
 
-  UserDB().Execute("CREATE TEMP TRIGGER fail BEFORE INSERT ON t_equipment_shop_daily_history BEGIN SELECT RAISE(ABORT, 'full'); END");
+  UserDB().Execute(
+      "CREATE TEMP TRIGGER fail BEFORE INSERT ON t_equipment_shop_daily_history BEGIN SELECT RAISE(ABORT, "
+      "'full'); END");
   EXPECT_ANY_THROW(shop().BuyProduct(11));
   EXPECT_EQ(shop().GetCost(11), 290);
   EXPECT_EQ(UserDB().Get<TblEquipment>(11).num, 4);

@@ -19,14 +19,17 @@
 #include "services/veltra_ranking.h"
 #include "support/progression_test.h"
 
-void PrintTo(const QuestKey& key, std::ostream* out) { *out << key.group << '-' << key.quest_id << '/' << key.difficulty; }
+void PrintTo(const QuestKey& key, std::ostream* out) {
+  *out << key.group << '-' << key.quest_id << '/' << key.difficulty;
+}
 
 namespace {
 
 using Keys = std::vector<QuestKey>;
 using testing::HasSubstr;
 
-// Two stages of two quests on two difficulties, one weekday and one started event likewise, and a later event.
+// Two stages of two quests on two difficulties, one weekday and one started event likewise, and a later
+// event.
 class QuestTest : public ProgressionTest {
  protected:
   QuestTest() {
@@ -36,7 +39,8 @@ class QuestTest : public ProgressionTest {
       AddChain<MstDailyQuest>(3, difficulty, 2);
       AddChain<MstEventQuest>(5, difficulty, 2);
     }
-    content().Execute("INSERT INTO m_event (event_id, start_at) VALUES (5, ?), (6, ?)", {START_TIME, START_TIME + DAY});
+    content().Execute("INSERT INTO m_event (event_id, start_at) VALUES (5, ?), (6, ?)",
+                      {START_TIME, START_TIME + DAY});
     UserDB().Execute("INSERT INTO t_stage (stage_id, is_show) VALUES (0, 1), (1, 0)");
     StageQuestModel::Initialize();
     DailyQuestModel::Initialize();
@@ -51,7 +55,9 @@ class QuestTest : public ProgressionTest {
     return keys;
   }
 
-  static TblQuest Row(QuestKey key) { return UserDB().Get<TblQuest>(key.group, key.quest_id, key.difficulty); }
+  static TblQuest Row(QuestKey key) {
+    return UserDB().Get<TblQuest>(key.group, key.quest_id, key.difficulty);
+  }
 
   void AddStarRewards() {
     content().InsertAll<MstEquipment>({{.id = 1, .rarity = 1}, {.id = 2, .rarity = 2}});
@@ -143,7 +149,8 @@ TEST_F(QuestTest, AFirstWinIsPaidAndStoredForGood) {
   EXPECT_FALSE(row.is_new);
   EXPECT_EQ(row.best_time(), 30);
   EXPECT_TRUE(row.quest_best_time().pre_quest_story_read && row.quest_best_time().post_quest_story_read);
-  for (const auto counter : {AchievementType::StageClearNum, AchievementType::FullStarNum, AchievementType::QuestClearNumInADay}) {
+  for (const auto counter :
+       {AchievementType::StageClearNum, AchievementType::FullStarNum, AchievementType::QuestClearNumInADay}) {
     EXPECT_EQ(AchievementManager::instance().GetValue(counter, 0), 1);
   }
 }
@@ -154,8 +161,12 @@ TEST_F(QuestTest, RepeatWinsKeepTheHigherStatusAndPayDiamondsOnce) {
     int earned, stored, gold, diamond, best_time;
   };
   bool first = true;
-  for (const Case& c : {Case{ONE_STAR, 1, 1, 100, 0, 90}, {IN_TIME, 5, 5, 150, 0, 60}, {UNHURT, 3, 5, 150, 0, 60},
-                        {PERFECT, 7, 7, 200, 50, 30}, {PERFECT, 7, 7, 200, 0, 30}, {ONE_STAR, 1, 7, 100, 0, 30}}) {
+  for (const Case& c : {Case{ONE_STAR, 1, 1, 100, 0, 90},
+                        {IN_TIME, 5, 5, 150, 0, 60},
+                        {UNHURT, 3, 5, 150, 0, 60},
+                        {PERFECT, 7, 7, 200, 50, 30},
+                        {PERFECT, 7, 7, 200, 0, 30},
+                        {ONE_STAR, 1, 7, 100, 0, 30}}) {
     const ResultData result = Win({0, 1, 0}, c.victory);
     EXPECT_EQ(static_cast<int>(result.clearStatus), c.earned);
     EXPECT_EQ(result.gold, c.gold);
@@ -256,7 +267,8 @@ TEST_F(QuestTest, TheFinalBossEndsTheStoryAndEntersTheLeaderboards) {
   UserDB().InsertAll<TblUserDeck>({{1, 7, 10}, {1, 8, 1}});
   UserDB().Insert(TblQuest({13, 9, 0}));
   files::WriteWhole(Platform::servicesFolder() / "game_service.json", R"({"signed_in": true})");
-  PackageFile("leaderboards.json", R"({"NORMAL": {"title": "", "lower_is_better": true}, "LOWLEVELCLEAR": {"title": ""}})");
+  PackageFile("leaderboards.json",
+              R"({"NORMAL": {"title": "", "lower_is_better": true}, "LOWLEVELCLEAR": {"title": ""}})");
   Restart();
   AddRoot("Ranking").Add<VeltraRanking>();
   ASSERT_TRUE(GameService::isSignedIn());
@@ -266,7 +278,8 @@ TEST_F(QuestTest, TheFinalBossEndsTheStoryAndEntersTheLeaderboards) {
   Frames(3);
   EXPECT_TRUE(GameService::BestScores("NORMAL").empty());
   EXPECT_FALSE(GameConfig::LastQuestClearBonus::EnableGetBonus());
-  EXPECT_THAT(files::Read(Analytics::file()), testing::AllOf(HasSubstr(R"("level":3.5)"), HasSubstr(R"("rarity":2.5)")));
+  EXPECT_THAT(files::Read(Analytics::file()),
+              testing::AllOf(HasSubstr(R"("level":3.5)"), HasSubstr(R"("rarity":2.5)")));
 
   UserDB().Execute("DELETE FROM t_quest WHERE stage_id = 1");
   Win({13, 9, 0}, PERFECT);
@@ -356,7 +369,8 @@ TEST_F(ResetTest, PaysForTheStarsAndStartsEveryQuestOver) {
 }
 
 TEST_F(ResetTest, AFailureInItsLastStatementChangesNothing) {
-  UserDB().Execute("CREATE TEMP TRIGGER fail BEFORE UPDATE ON t_user_unit BEGIN SELECT RAISE(ABORT, 'full'); END");
+  UserDB().Execute(
+      "CREATE TEMP TRIGGER fail BEFORE UPDATE ON t_user_unit BEGIN SELECT RAISE(ABORT, 'full'); END");
   EXPECT_ANY_THROW(ResetReward::ResetProgressAndAddReward());
   ExpectNothingChanged();
   Restart();

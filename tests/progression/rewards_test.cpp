@@ -26,9 +26,14 @@ TEST(GoldCalculatorTest, QuestGoldFollowsTheStarsInSinglePrecision) {
     int status;
     std::int64_t base, rate, gold;
   };
-  for (const Case c : {Case{1, 100, 100, 100}, {3, 100, 100, 150}, {5, 101, 100, 151}, {7, 100, 104, 208},
-                       {1, 16'777'217, 100, 16'777'216}, {7, INT_MAX, MOST, MOST / 100}}) {
-    EXPECT_EQ(GoldCalculator::CalculateGold(static_cast<ClearStatus>(c.status), c.base, c.rate), c.gold) << c.base;
+  for (const Case c : {Case{1, 100, 100, 100},
+                       {3, 100, 100, 150},
+                       {5, 101, 100, 151},
+                       {7, 100, 104, 208},
+                       {1, 16'777'217, 100, 16'777'216},
+                       {7, INT_MAX, MOST, MOST / 100}}) {
+    EXPECT_EQ(GoldCalculator::CalculateGold(static_cast<ClearStatus>(c.status), c.base, c.rate), c.gold)
+        << c.base;
   }
 }
 
@@ -36,8 +41,11 @@ TEST(GoldCalculatorTest, VideoGoldIsExactUpToAFullWallet) {
   struct Case {
     std::int64_t base, bonus, upgrade, gold;
   };
-  for (const Case c : {Case{1000, 100, 100, 20'000}, {7, 150, 104, 218}, {1'000'000'000'000'001, 100, 100, 20'000'000'000'000'020},
-                       {5'000'000'000'000'000, 100, 100, UserData::MAX_VALUE}, {MOST, MOST, MOST, UserData::MAX_VALUE}}) {
+  for (const Case c : {Case{1000, 100, 100, 20'000},
+                       {7, 150, 104, 218},
+                       {1'000'000'000'000'001, 100, 100, 20'000'000'000'000'020},
+                       {5'000'000'000'000'000, 100, 100, UserData::MAX_VALUE},
+                       {MOST, MOST, MOST, UserData::MAX_VALUE}}) {
     EXPECT_EQ(GoldCalculator::CalculateVideoAdGoldNew(c.base, c.bonus, c.upgrade), c.gold) << c.base;
   }
   EXPECT_EQ(GoldCalculator::CalculateVideoAdGold(101, 1.5f, true, 3), 9080);
@@ -45,15 +53,17 @@ TEST(GoldCalculatorTest, VideoGoldIsExactUpToAFullWallet) {
 }
 
 TEST(WeeklyBonusTest, TheBonusesTakeTurnsFromTheYearsFirstSunday) {
-  const std::pair<year_month_day, int> cases[] = {{2025y / January / 4, 1},  {2025y / January / 5, 2}, {2025y / January / 11, 2},
-                                                  {2025y / January / 12, 3}, {2025y / January / 19, 4}, {2025y / January / 26, 1},
+  const std::pair<year_month_day, int> cases[] = {{2025y / January / 4, 1},  {2025y / January / 5, 2},
+                                                  {2025y / January / 11, 2}, {2025y / January / 12, 3},
+                                                  {2025y / January / 19, 4}, {2025y / January / 26, 1},
                                                   {2023y / January / 1, 2},  {2024y / January / 6, 2}};
   for (const auto& [date, banner] : cases) {
     const WeeklyBonus bonus(sys_days(date) + 23h, {2, 2, 2, 2});
     std::vector<float> expected(4, 1);
     expected[banner - 1] = 2;
     EXPECT_EQ(bonus.val(), banner) << static_cast<unsigned>(date.day());
-    EXPECT_EQ((std::vector{bonus.dayOfWeekItemNumRate(), bonus.questGoldNumRate(), bonus.videoAdsGoldRate(), bonus.videoAdsDiamondRate()}),
+    EXPECT_EQ((std::vector{bonus.dayOfWeekItemNumRate(), bonus.questGoldNumRate(), bonus.videoAdsGoldRate(),
+                           bonus.videoAdsDiamondRate()}),
               expected);
   }
 }
@@ -75,7 +85,9 @@ class RollTest : public ProgressionTest {
     const auto count = [](const auto& result) { return result ? result->num : 0; };
     return {{"drop", [=] { return count(DropItemModel::GetDropItem(pool, 100)); }},
             {"card", [=] { return count(GashaUtility::GetCardByRandom(pool)); }},
-            {"equipment", [=, rates = EquipmentModel::GetEquipmentRate(pool, 1)] { return count(EquipmentModel::GetRewardEquipment(rates)); }}};
+            {"equipment", [=, rates = EquipmentModel::GetEquipmentRate(pool, 1)] {
+               return count(EquipmentModel::GetRewardEquipment(rates));
+             }}};
   }
 
  private:
@@ -94,7 +106,8 @@ TEST_F(RollTest, FrequenciesFollowTheWeights) {
 }
 
 TEST_F(RollTest, WeightsThatCannotBeHitGiveNothingAtOnce) {
-  const std::vector<float> pools[] = {{}, {0, 0}, {1, -2}, {3e38f, 3e38f}, {INFINITY}, {INFINITY, -INFINITY}, {-1e35f, 2e35f}};
+  const std::vector<float> pools[] = {
+      {}, {0, 0}, {1, -2}, {3e38f, 3e38f}, {INFINITY}, {INFINITY, -INFINITY}, {-1e35f, 2e35f}};
   for (const auto& weights : pools) {
     for (const auto& [name, roll] : RollsOver(weights)) EXPECT_EQ(roll(), 0) << name;
   }
@@ -114,7 +127,9 @@ TEST_F(RollTest, ASixthErrorGivesUpAndIsReported) {
 
 TEST_F(RewardsTest, VideoOffersComeAfterACountdownThatAResetChanges) {
   const auto offered = [] {
-    return RewardUtility::CreateVideoAdUIArgument(ClearStatus::Cleared, 1, WeeklyBonus::instance(), {.videoAdIntervalNumAfterReset = 2}, nullptr).has_value();
+    return RewardUtility::CreateVideoAdUIArgument(ClearStatus::Cleared, 1, WeeklyBonus::instance(),
+                                                  {.videoAdIntervalNumAfterReset = 2}, nullptr)
+        .has_value();
   };
   for (const auto& [resets, longest_pause] : {std::pair(0, 4), {1, 1}}) {
     ResetReward::SetResetNum(resets);
@@ -133,15 +148,19 @@ TEST_F(RewardsTest, VideoOffersComeAfterACountdownThatAResetChanges) {
 
 TEST_F(RewardsTest, VideoOffersPayByTheirKindAndNeverEmptyEquipment) {
   content().Insert(MstEquipment{.id = 1, .rarity = 1});
-  content().Insert(MstEquipmentRewardData{.id = 9, .equipment_id = 1, .percentage = 1, .num = 3, .reset_num = 1});
+  content().Insert(
+      MstEquipmentRewardData{.id = 9, .equipment_id = 1, .percentage = 1, .num = 3, .reset_num = 1});
   BuyUpgrade(UpgradeID::GOLD_GET_CHANCE_VALUE_RATE, 1.2f);
   BuyUpgrade(UpgradeID::DIAMOND_GET_CHANCE_VALUE_RATE, 1.05f);
   // The amounts on offer, with 0 for no offer.
   const auto amounts = [] {
     std::set<std::int64_t> seen;
     for (int i = 0; i < 100; ++i) {
-      const auto offer = RewardUtility::CreateArgument(1000, WeeklyBonus(sys_days(2025y / January / 12), {1, 1, 1.5f, 9}), nullptr);
-      seen.insert(!offer ? 0 : offer->reward == VideoAdRewardType::Equipment ? offer->equipment.value().num : offer->value);
+      const auto offer = RewardUtility::CreateArgument(
+          1000, WeeklyBonus(sys_days(2025y / January / 12), {1, 1, 1.5f, 9}), nullptr);
+      seen.insert(!offer                                          ? 0
+                  : offer->reward == VideoAdRewardType::Equipment ? offer->equipment.value().num
+                                                                  : offer->value);
     }
     return seen;
   };
@@ -155,7 +174,8 @@ TEST_F(RewardsTest, VideoOffersPayByTheirKindAndNeverEmptyEquipment) {
 
 TEST_F(RewardsTest, AnAbsencePaysFromTheFirstLeavingUpToItsLimit) {
   const auto model = []() -> LeaveGold& {
-    return LeaveGold::instance().SetConfig({.maxDays = 1, .rateGoldADay = 1, .enableGetLeaveGoldMinutes = 60});
+    return LeaveGold::instance().SetConfig(
+        {.maxDays = 1, .rateGoldADay = 1, .enableGetLeaveGoldMinutes = 60});
   };
   const auto gold_after = [&](std::int64_t away, float rate) {
     return model().GetGold(DateTimeExtention::ToDateTime(START_TIME + away), 1000, rate);
@@ -181,13 +201,21 @@ TEST_F(RewardsTest, AnAbsencePaysFromTheFirstLeavingUpToItsLimit) {
 TEST_F(RewardsTest, UpgradesFollowTheirCurvesAndSaturate) {
   constexpr auto LINEAR = UpgradeID::QUEST_GOLD_GET_RATE, GEOMETRIC = UpgradeID::GOLD_GET_CHANCE_VALUE_RATE;
   content().UpdateAll<MstUpgradableParameter>(
-      {{.id = 2, .initial_cost = 10, .initial_value = 1.05f, .add_base_cost = 5, .add_value = 0.5f, .max_level = 2},
+      {{.id = 2,
+        .initial_cost = 10,
+        .initial_value = 1.05f,
+        .add_base_cost = 5,
+        .add_value = 0.5f,
+        .max_level = 2},
        {.id = 3, .cost_type = 1, .initial_cost = 100, .add_base_cost = 100, .add_cost_rate = 1.5f}});
   struct Case {
     int level;
     std::int64_t percentage, linear, geometric;
   };
-  for (const Case c : {Case{0, 100, 10, 100}, {1, 104, 15, 150}, {2, 155, 20, 225}, {1 << 30, 53'687'091'200, INT_MAX, MOST}}) {
+  for (const Case c : {Case{0, 100, 10, 100},
+                       {1, 104, 15, 150},
+                       {2, 155, 20, 225},
+                       {1 << 30, 53'687'091'200, INT_MAX, MOST}}) {
     UpgradableParameterModel::instance().Upgrade(LINEAR, c.level);
     UpgradableParameterModel::instance().Upgrade(GEOMETRIC, c.level);
     Restart();

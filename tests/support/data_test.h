@@ -12,9 +12,9 @@
 // Makes a database file with these tables and no rows.
 void CreateDatabase(const std::filesystem::path& file, const std::vector<const TableSchema*>& tables);
 
-// A run as the title's loading leaves it, with a boot object, the trusted time and both databases open on real
-// files, but without a single row. Models read the master data once, so a test adds its rows before it asks them,
-// or restarts in between.
+// A run as the title's loading leaves it, with a boot object, the trusted time and both databases open on
+// real files, but without a single row. Models read the master data once, so a test adds its rows before it
+// asks them, or restarts in between.
 class DataTest : public PlatformTest {
  protected:
   DataTest();

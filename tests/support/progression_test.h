@@ -7,8 +7,8 @@
 #include "progression/quests/game_result_factory.h"
 #include "support/data_test.h"
 
-// The databases with the least that the rules need: every upgrade (none bought) and a plain row of reward weights.
-// The weekly bonuses are all 1.
+// The databases with the least that the rules need: every upgrade (none bought) and a plain row of reward
+// weights. The weekly bonuses are all 1.
 class ProgressionTest : public DataTest {
  protected:
   static constexpr std::int64_t DAY = 24 * 60 * 60;
@@ -21,8 +21,8 @@ class ProgressionTest : public DataTest {
 
   ProgressionTest();
 
-  // Quests 1 to `length` of a group, the last of them its boss. Quest n has a base gold of 100 n and is worth 5
-  // red diamonds a star.
+  // Quests 1 to `length` of a group, the last of them its boss. Quest n has a base gold of 100 n and is worth
+  // 5 red diamonds a star.
   template <class Mst>
   void AddChain(int group, int difficulty, int length) {
     for (int number = 1; number <= length; ++number) {

@@ -16,8 +16,8 @@
 #include "progression/equipment/equipment_model.h"
 #include "progression/quests/game_result_factory.h"
 
-// Reading one row by its key, through the row mapping and with a bare prepared statement as the yardstick; and
-// settling a win for a player who has cleared everything. All of it on real files.
+// Reading one row by its key, through the row mapping and with a bare prepared statement as the yardstick;
+// and settling a win for a player who has cleared everything. All of it on real files.
 
 namespace {
 
@@ -48,12 +48,15 @@ void FillDatabases() {
   Transaction filling_master(master), filling_save(save);
   CreateTables(master, MasterTables());
   CreateTables(save, UserTables());
-  for (int i = 0; i < UNITS * LEVELS; ++i) master.Insert(MstUnitLevelParameter{i / LEVELS, i % LEVELS, i, i, 1.5f});
+  for (int i = 0; i < UNITS * LEVELS; ++i)
+    master.Insert(MstUnitLevelParameter{i / LEVELS, i % LEVELS, i, i, 1.5f});
   for (int i = 0; i < STAGES * QUESTS * DIFFICULTIES; ++i) {
     AddClearedQuest(master, save, {i % STAGES, i / STAGES % QUESTS + 1, i / STAGES / QUESTS});
   }
-  for (int id = 1; id <= static_cast<int>(UpgradeID::NORMAL_DIAMOND_IN_RESET); ++id) master.Insert(MstUpgradableParameter{id});
-  for (int id = 1; id <= GOALS; ++id) master.Insert(MstAchievement{.id = id, .type = id % 15, .value = 1'000'000 * id});
+  for (int id = 1; id <= static_cast<int>(UpgradeID::NORMAL_DIAMOND_IN_RESET); ++id)
+    master.Insert(MstUpgradableParameter{id});
+  for (int id = 1; id <= GOALS; ++id)
+    master.Insert(MstAchievement{.id = id, .type = id % 15, .value = 1'000'000 * id});
   master.Insert(MstDropItem{1, 1, 1, 1});
   master.Insert(MstItem{1});
   filling_master.Commit();
@@ -79,7 +82,8 @@ class FinishedGame final {
   }
 
  private:
-  std::filesystem::path _folder = std::filesystem::temp_directory_path() / fmt::format("veltra-bench-{}", getpid());
+  std::filesystem::path _folder =
+      std::filesystem::temp_directory_path() / fmt::format("veltra-bench-{}", getpid());
   std::optional<Run> _run{std::in_place};
 };
 
@@ -97,8 +101,10 @@ void ReadRowByKeyInBareSqlite(benchmark::State& state) {
   const FinishedGame game;
   sqlite3* database = nullptr;
   sqlite3_stmt* select = nullptr;
-  sqlite3_open_v2(MasterDBClient(nullptr).GetFilePath().c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  sqlite3_prepare_v2(database, "SELECT * FROM m_unit_level_parameter WHERE unit_id = ? AND level = ?", -1, &select, nullptr);
+  sqlite3_open_v2(MasterDBClient(nullptr).GetFilePath().c_str(), &database,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_prepare_v2(database, "SELECT * FROM m_unit_level_parameter WHERE unit_id = ? AND level = ?", -1,
+                     &select, nullptr);
   int i = 0;
   for (auto _ : state) {
     i = (i + 7) % (UNITS * LEVELS);
