@@ -10,7 +10,7 @@
 namespace {
 
 // In front of whatever the scene that is leaving draws.
-constexpr int OVERLAY_ORDER = 20'000;
+constexpr int OVERLAY_ORDER = 50'000;
 
 SceneObject& Walker(Scene& scene) {
   SceneObject& walker =

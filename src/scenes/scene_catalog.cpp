@@ -1,7 +1,9 @@
 #include "scenes/scene_catalog.h"
 
+#include "app/loading/card_scene_load_async_in_loading_scene.h"
 #include "app/loading/title_load_async_in_loading_scene.h"
 #include "engine/scene/scenes.h"
+#include "scenes/battle/battle_scene.h"
 #include "scenes/boot_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/title/title_scene.h"
@@ -22,4 +24,7 @@ void RegisterScenes() {
 
   Scenes::Register("Title_LoadingScene", BuildPreloadScene<TitleLoadAsyncInLoadingScene>);
   Scenes::Register("Title", BuildTitleScene);
+
+  Scenes::Register("Card_LoadingScene", BuildPreloadScene<CardSceneLoadAsyncInLoadingScene>);
+  Scenes::Register("Card", BuildBattleScene);
 }

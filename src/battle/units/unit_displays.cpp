@@ -48,7 +48,7 @@ Template unit_displays::LifeBar(bool player_side) {
 }
 
 Template unit_displays::LifeText() {
-  return {"LifeText", [](SceneObject& text) { BuildNumber(text, 22); }};
+  return {"LifeText", [](SceneObject& text) { BuildNumber(text, 19); }};
 }
 
 Template unit_displays::DamageNumber() {
