@@ -20,6 +20,8 @@ Routine SettleEveryFrame() {
   }
 }
 
+}  // namespace
+
 void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& entries) {
   zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
   ASSERT_NE(archive, nullptr) << file;
@@ -28,8 +30,6 @@ void WriteZip(const std::filesystem::path& file, const std::map<std::string, std
   }
   ASSERT_EQ(zip_close(archive), 0) << file;
 }
-
-}  // namespace
 
 PlatformTest::PlatformTest()
     : options{.dataFolder = folder.path() / "data",

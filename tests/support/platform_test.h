@@ -10,6 +10,8 @@
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
+void WriteZip(const std::filesystem::path& file, const std::map<std::string, std::string>& entries);
+
 // A base ahead of `EngineTest`, so that the folder outlives the run.
 struct PlatformTestFolder {
   TemporaryFolder folder;

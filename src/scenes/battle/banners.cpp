@@ -18,14 +18,15 @@ using enum Animated;
 // The band opens, the swords meet, the words land on them, and all of it leaves again.
 AnimatorController CallToArms() {
   const AnimatorState waiting{"waiting", {{"", Alpha, {{0, 0}}}}};
-  const AnimatorState start{"start",
-                            {{"", Alpha, {{0, 0}, {0.1f, 1}, {1.35f, 1}, {1.6f, 0}}},
-                             {"Band", ScaleY, {{0, 0}, {0.2f, 1}, {1.35f, 1}, {1.6f, 0}}, Ease::OutCubic},
-                             {"Band/Streaks", X, {{0, 240}, {1.6f, -240}}},
-                             {"Swords", Scale, {{0.05f, 0}, {0.35f, 1}}, Ease::OutBack},
-                             {"Title", Scale, {{0.2f, 2.4f}, {0.4f, 1}, {1.35f, 1.04f}, {1.6f, 1.4f}}, Ease::InQuad},
-                             {"Title", Alpha, {{0.2f, 0}, {0.35f, 1}}}},
-                            {{0.3f, "OnPlayStartAnimationSE"}, {1.6f, "OnFinishAnimation"}}};
+  const AnimatorState start{
+      "start",
+      {{"", Alpha, {{0, 0}, {0.1f, 1}, {1.35f, 1}, {1.6f, 0}}},
+       {"Band", ScaleY, {{0, 0}, {0.2f, 1}, {1.35f, 1}, {1.6f, 0}}, Ease::OutCubic},
+       {"Band/Streaks", X, {{0, 240}, {1.6f, -240}}},
+       {"Swords", Scale, {{0.05f, 0}, {0.35f, 1}}, Ease::OutBack},
+       {"Title", Scale, {{0.2f, 2.4f}, {0.4f, 1}, {1.35f, 1.04f}, {1.6f, 1.4f}}, Ease::InQuad},
+       {"Title", Alpha, {{0.2f, 0}, {0.35f, 1}}}},
+      {{0.3f, "OnPlayStartAnimationSE"}, {1.6f, "OnFinishAnimation"}}};
   return {{waiting, start}, {{.to = "start", .trigger = "Start"}}};
 }
 
@@ -41,7 +42,8 @@ AnimatorController CutIn() {
 }
 
 SceneObject& Band(SceneObject& parent, const std::string& art, float height, float y) {
-  SceneObject& band = Surface(parent, "Band", art, At(anchor::CENTER, {0, y}, {SCREEN_SIZE.x, height})).object();
+  SceneObject& band =
+      Surface(parent, "Band", art, At(anchor::CENTER, {0, y}, {SCREEN_SIZE.x, height})).object();
   Surface(band, "Streaks", "battle/streaks", Fill({0, 3 * GRID, 0, 3 * GRID}));
   return band;
 }
@@ -77,7 +79,8 @@ void BuildSkillBanner(SceneObject& canvas) {
   SceneObject& words = Node(banner, "Words", At(anchor::CENTER, {312, Y}, {464, 200}));
   Icon(words, "Caption", "battle/skill_title", At(anchor::TOP_LEFT, {-12, 0}, {200, 48}));
   view.skillNameText = Label(words, "Name", "", TopBand(48, 64), DISPLAY.Left());
-  view.skillDetailText = Label(words, "Detail", "", BottomBand(0, 76), BODY.Wrapped().Aligned(anchor::TOP_LEFT));
+  view.skillDetailText =
+      Label(words, "Detail", "", BottomBand(0, 76), BODY.Wrapped().Aligned(anchor::TOP_LEFT));
 }
 
 void BuildChainCounter(SceneObject& canvas) {

@@ -23,7 +23,8 @@
 namespace {
 
 // Units count up from 0, and their effects from 20000.
-constexpr int BACKGROUND_ORDER = -1000, WORLD_CANVAS_ORDER = 25'000, HUD_ORDER = 26'000, SCREENS_ORDER = 27'000;
+constexpr int BACKGROUND_ORDER = -1000, WORLD_CANVAS_ORDER = 25'000, HUD_ORDER = 26'000,
+              SCREENS_ORDER = 27'000;
 
 constexpr Vec2 PLAYER_BASE{-11.0f, -1.4f}, ENEMY_BASE{11.0f, -1.4f};
 constexpr Vec2 PLAYER_GATE{-10.0f, -1.4f};
@@ -96,7 +97,8 @@ SceneObject& PauseMenu(UIManager& stack) {
   SceneObject& column = Column(Modal(overlay, "ポーズ", {400, 328}), "Buttons", Fill({0, 3 * GRID, 0, 0}));
   const Spot size = Sized({288, 64});
   theme::Button(column, "Resume", "再開", size, Bind(menu, &PauseMenuComponent::OnClickClose));
-  theme::Button(column, "Restart", "やり直す", size, Bind(menu, &PauseMenuComponent::OnClickRestart), Tone::Back);
+  theme::Button(column, "Restart", "やり直す", size, Bind(menu, &PauseMenuComponent::OnClickRestart),
+                Tone::Back);
   theme::Button(column, "Quit", "撤退", size, Bind(menu, &PauseMenuComponent::OnClickQuit), Tone::Danger);
   return overlay;
 }

@@ -41,9 +41,10 @@ constexpr Spot CornerButton(int place) {
 // Behind a button: a light that breathes for as long as the button can be pressed.
 void Beckon(SceneObject& button, const std::string& art, float reach, Color color) {
   SceneObject& halo = Node(button, "Halo", Fill(Insets::All(-reach)));
-  const AnimatorState breathe{.name = "breathe",
-                              .tracks = {{"", Animated::Alpha, {{0, 1}, {0.6f, 0.4f}, {1.2f, 1}}, Ease::InOutSine}},
-                              .loop = true};
+  const AnimatorState breathe{
+      .name = "breathe",
+      .tracks = {{"", Animated::Alpha, {{0, 1}, {0.6f, 0.4f}, {1.2f, 1}}, Ease::InOutSine}},
+      .loop = true};
   halo.Add<CanvasGroup>();
   halo.Add<Animator>(AnimatorController{{breathe}}, TimeBase::Real).posesOnlyWhenDrawn = true;
   Image& light = Icon(halo, "Light", art);
@@ -68,8 +69,10 @@ void Hand(SceneObject& parent, CardManager& cards, BattleHud& hud) {
   for (int slot = 0; slot < CardManager::SLOTS; ++slot) {
     Icon(parent, "Slot", "battle/slot", Around(CardManager::CalculateButtonPosition(slot), CARD_SIZE));
   }
-  SceneObject& pile = Node(parent, "Pile", Around(CardManager::InitialButtonPosition + Vec2(12, -12), {90, 117}));
-  for (const float lean : {-7.0f, 5.0f, 0.0f}) Icon(pile, "Back", "battle/card_back").transform().set_rotation(lean);
+  SceneObject& pile =
+      Node(parent, "Pile", Around(CardManager::InitialButtonPosition + Vec2(12, -12), {90, 117}));
+  for (const float lean : {-7.0f, 5.0f, 0.0f})
+    Icon(pile, "Back", "battle/card_back").transform().set_rotation(lean);
   SceneObject& count = Pill(pile, "Count", At(anchor::BOTTOM, {0, -16}, {104, 32}));
   Label(count, "Caption", "残り", Fill({12, 0, 44, 0}), CAPTION.Left());
   hud.cardsLeft = Label(count, "Number", "", Fill({56, 0, 12, 0}), BODY.Right());
@@ -95,9 +98,12 @@ void BaseLevel(SceneObject& parent, BaseCampLevelUpComponent& camp, BattleHud& h
   button.transition = Selectable::Transition::SpriteSwap;
   button.sprites.disabled = Art("battle/base_button_dead");
   Icon(object, "Keep", "battle/keep", At(anchor::CENTER, {0, 18}, {72, 72}));
-  Icon(object, "Up", "battle/up", At(anchor::CENTER, {42, 38}, {40, 40})).object().Add<ChangeColorWithParentButtonState>();
+  Icon(object, "Up", "battle/up", At(anchor::CENTER, {42, 38}, {40, 40}))
+      .object()
+      .Add<ChangeColorWithParentButtonState>();
   Label(object, "Caption", "拠点Lv", At(anchor::CENTER, {-10, -28}, {72, 24}), SMALL.Outlined());
-  camp.levelText = Label(object, "Level", "", At(anchor::CENTER, {36, -27}, {24, 28}), BODY.In(palette::GOLD).Outlined());
+  camp.levelText =
+      Label(object, "Level", "", At(anchor::CENTER, {36, -27}, {24, 28}), BODY.In(palette::GOLD).Outlined());
 
   SceneObject& price = Pill(object, "Price", At(anchor::BOTTOM, {0, -32}, {96, 40}));
   Image& digit = Icon(price, "Digit", "digits/0", At(anchor::CENTER, {16, 0}, {32, 40}));
@@ -125,7 +131,8 @@ void BuildSkillButton(SceneObject& object) {
 }
 
 SceneObject& SkillBar(SceneObject& parent) {
-  SceneObject& bar = Row(parent, "Skills", At(anchor::BOTTOM_LEFT, {2 * GRID, 186}, SKILL_SIZE), GRID, anchor::LEFT);
+  SceneObject& bar =
+      Row(parent, "Skills", At(anchor::BOTTOM_LEFT, {2 * GRID, 186}, SKILL_SIZE), GRID, anchor::LEFT);
   bar.Add<SizeToContent>(SizeToContent::Fit::Width);
   bar.Add<SkillButtonController>().buttonTemplate = {"Skill", BuildSkillButton};
   return bar;
@@ -137,18 +144,22 @@ BattleHud::BaseGauge BaseLife(SceneObject& parent, std::string name, SceneObject
   SceneObject& object = Node(parent, std::move(name), At(anchor::TOP, {side * 216, -12}, {216, 28}));
   ::Slider& bar = Gauge(object, "Gauge", Fill(), enemy ? palette::BAD : palette::GOOD);
   bar.transform().set_scale({-side, 1});
-  Icon(object, "Emblem", enemy ? "battle/medal_enemy" : "battle/medal_ally", At(anchor::CENTER, {side * 126, -6}, {52, 52}));
+  Icon(object, "Emblem", enemy ? "battle/medal_enemy" : "battle/medal_ally",
+       At(anchor::CENTER, {side * 126, -6}, {52, 52}));
   return {base.Get<UnitLifeComponent>(), bar};
 }
 
 void ClockPlate(SceneObject& parent, BattleHud& hud) {
-  SceneObject& plate = Icon(parent, "Clock", "battle/clock_plate", At(anchor::TOP, {0, 0}, {224, 56})).object();
+  SceneObject& plate =
+      Icon(parent, "Clock", "battle/clock_plate", At(anchor::TOP, {0, 0}, {224, 56})).object();
   hud.clock = Label(plate, "Text", "", Fill({68, 0, 24, 8}), BODY.Left());
 }
 
 SceneObject& StopButton(SceneObject& parent) {
   auto& ui = parent.Add<GameUIController>();
-  return RoundButton(parent, "Stop", "battle/pause", CornerButton(0), Bind(ui, &GameUIController::OnClickStop)).object();
+  return RoundButton(parent, "Stop", "battle/pause", CornerButton(0),
+                     Bind(ui, &GameUIController::OnClickStop))
+      .object();
 }
 
 SceneObject& SpeedButton(SceneObject& parent, TimeControl& time) {
@@ -160,9 +171,11 @@ SceneObject& SpeedButton(SceneObject& parent, TimeControl& time) {
 }
 
 SceneObject& AutoButton(SceneObject& parent, PlayerAutoPlay& player) {
-  player.buttonImage = Surface(parent, "Auto", "battle/auto_on", At(anchor::TOP_LEFT, {2 * GRID, -GRID}, ROUND_SIZE));
+  player.buttonImage =
+      Surface(parent, "Auto", "battle/auto_on", At(anchor::TOP_LEFT, {2 * GRID, -GRID}, ROUND_SIZE));
   player.offSprite = Art("battle/auto_off");
-  return Sounding(MakeButton(player.buttonImage->object(), Bind(player, &PlayerAutoPlay::OnClickAutoPlay))).object();
+  return Sounding(MakeButton(player.buttonImage->object(), Bind(player, &PlayerAutoPlay::OnClickAutoPlay)))
+      .object();
 }
 
 }  // namespace
