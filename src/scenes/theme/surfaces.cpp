@@ -78,6 +78,13 @@ void Spin(SceneObject& object, float seconds) {
   object.Add<Animator>(AnimatorController{{turn}}, TimeBase::Real).posesOnlyWhenDrawn = true;
 }
 
+void Pulse(SceneObject& object) {
+  const AnimatorState pulse{.name = "pulse",
+                            .tracks = {{"", Animated::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}}, Ease::InOutSine}},
+                            .loop = true};
+  object.Add<Animator>(AnimatorController{{pulse}}, TimeBase::Real).posesOnlyWhenDrawn = true;
+}
+
 std::string CurrencyArt(Currency currency) {
   return currency == Currency::Gold      ? "icons/gold"
          : currency == Currency::Diamond ? "icons/diamond"

@@ -41,6 +41,8 @@ Image& Highlight(SceneObject& parent, std::string name);
 Image& Rays(SceneObject& parent, std::string name, const Spot& spot, Color color = palette::GOLD);
 // Keeps an object turning clockwise, once in `seconds` of real time.
 void Spin(SceneObject& object, float seconds);
+// Keeps an object swelling and shrinking a little, to catch the eye.
+void Pulse(SceneObject& object);
 
 enum class Currency { Gold, Diamond, RedDiamond };
 std::string CurrencyArt(Currency currency);
