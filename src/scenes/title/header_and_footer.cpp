@@ -5,6 +5,7 @@
 #include "engine/canvas/linear_layout.h"
 #include "engine/routines/streams.h"
 #include "scenes/theme/theme.h"
+#include "screens/stage_map/additional_quest_button.h"
 #include "ui/footer_tab_menu_controller.h"
 #include "ui/header_controller.h"
 #include "ui/widgets/raycast_target.h"
@@ -51,12 +52,20 @@ HeaderValueView& Value(SceneObject& row, std::string name, const std::string& ic
   return view;
 }
 
+void AddEventLock(SceneObject& tab) {
+  auto& lock = tab.Add<AdditionalQuestButton>();
+  lock.button = tab.Get<::Button>();
+  lock.lockImage = Icon(tab, "Lock", "icons/lock", At(anchor::TOP, {28, -16}, {36, 36}));
+}
+
 void BuildTab(FooterTabMenuController& footer, SceneObject& row, int index, const UIManager& stack) {
   const FooterTab& tab = FOOTER_TABS[index];
   SceneObject& button = Surface(row, fmt::format("Btn{}", index), "theme/tab_off", Sized({152, 78})).object();
   Sounding(MakeButton(button, Bind(footer, tab.onClick)));
   Icon(button, "Icon", tab.icon, At(anchor::TOP, {0, 6}, {56, 56}));
   Label(button, "Text", tab.label, BottomBand(2, 26), SMALL.Outlined());
+
+  if (tab.onClick == &FooterTabMenuController::OnClickAdditionalQuest) AddEventLock(button);
 
   const auto is_current = [&stack, &tab] {
     return !stack.pages().empty() && stack.pages().back() == tab.page;

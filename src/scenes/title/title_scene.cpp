@@ -2,7 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "scenes/theme/theme.h"
+#include "scenes/title/deck_select_page.h"
 #include "scenes/title/header_and_footer.h"
+#include "scenes/title/stage_map_screens.h"
+#include "scenes/title/title_page.h"
 
 void BuildTitleScene(Scene& scene) {
   scene.Add("Main Camera").Add<Camera>().backgroundColor = palette::NIGHT;
@@ -12,6 +15,9 @@ void BuildTitleScene(Scene& scene) {
   theme::ThreeButtonDialog(stack);
 
   // The title page and the way to a quest.
+  BuildTitlePage(stack);
+  BuildStageMapScreens(stack);
+  BuildDeckSelectPage(stack);
 
   // Decks, units and equipment.
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class UIManager;
+
+// The page "DeckSelect".
+void BuildDeckSelectPage(UIManager& stack);

@@ -1,0 +1,6 @@
+#pragma once
+
+// What the page "EquipmentEdit" is opened with.
+struct EquipmentEditArgument {
+  int deckId = 0;
+};
