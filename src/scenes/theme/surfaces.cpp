@@ -79,9 +79,10 @@ void Spin(SceneObject& object, float seconds) {
 }
 
 void Pulse(SceneObject& object) {
-  const AnimatorState pulse{.name = "pulse",
-                            .tracks = {{"", Animated::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}}, Ease::InOutSine}},
-                            .loop = true};
+  const AnimatorState pulse{
+      .name = "pulse",
+      .tracks = {{"", Animated::Scale, {{0, 1}, {0.6f, 1.08f}, {1.2f, 1}}, Ease::InOutSine}},
+      .loop = true};
   object.Add<Animator>(AnimatorController{{pulse}}, TimeBase::Real).posesOnlyWhenDrawn = true;
 }
 

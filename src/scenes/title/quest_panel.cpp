@@ -27,7 +27,8 @@ void BuildRow(SceneObject& row) {
   view.button = Sounding(MakeButton(plate));
   view.image = BundleIcon(plate, "Scenery", Fill(Insets::All(GRID)));
   view.image->preserveAspect = false;
-  view.title = Label(plate, "Title", "", At(anchor::TOP_LEFT, {3 * GRID, -3 * GRID}, {584, 48}), TITLE.Left());
+  view.title =
+      Label(plate, "Title", "", At(anchor::TOP_LEFT, {3 * GRID, -3 * GRID}, {584, 48}), TITLE.Left());
   view.bestTime = Time(plate, "BestTime", "ベスト", 23 * GRID);
   view.targetTime = Time(plate, "TargetTime", "目標", 50 * GRID);
 

@@ -25,7 +25,8 @@ constexpr Vec2 ENTRY_SIZE{104, 100};
 
 // `clearing` is the place painted for it, from the map's top left. The marker stands on that, the name below.
 SceneObject& BuildPin(SceneObject& stages, int index, Vec2 clearing) {
-  const Spot spot{anchor::TOP_LEFT, anchor::TOP_LEFT, anchor::CENTER, {clearing.x, 16 - clearing.y}, {176, 144}};
+  const Spot spot{
+      anchor::TOP_LEFT, anchor::TOP_LEFT, anchor::CENTER, {clearing.x, 16 - clearing.y}, {176, 144}};
   SceneObject& pin = Node(stages, fmt::format("Stage{}", index), spot);
   pin.Add<RaycastTarget>();
   Sounding(MakeButton(pin));
@@ -50,7 +51,8 @@ StageMapView& BuildMap(SceneObject& page) {
 }
 
 // A round picture over its caption.
-::Button& Entry(SceneObject& parent, std::string name, const std::string& icon, std::string caption, Action onClick) {
+::Button& Entry(SceneObject& parent, std::string name, const std::string& icon, std::string caption,
+                Action onClick) {
   SceneObject& entry = Node(parent, std::move(name), Sized(ENTRY_SIZE));
   entry.Add<RaycastTarget>();
   SceneObject& disc = Icon(entry, "Disc", "theme/round_button", At(anchor::TOP, {0, 0}, {80, 80})).object();
@@ -60,20 +62,23 @@ StageMapView& BuildMap(SceneObject& page) {
 }
 
 void BuildEntries(MapPage& map) {
-  SceneObject& row = Row(map.object(), "Entries", TopBand(HEADER_HEIGHT + GRID, ENTRY_SIZE.y, 2 * GRID), 0, anchor::LEFT);
+  SceneObject& row =
+      Row(map.object(), "Entries", TopBand(HEADER_HEIGHT + GRID, ENTRY_SIZE.y, 2 * GRID), 0, anchor::LEFT);
   map.banner = BundleIcon(row, "Banner", Sized({280, 84}));
   map.dayOfWeekEvent =
       Entry(row, "DayOfWeek", "map/calendar", "曜日限定", Bind(map, &MapPage::OnClickEventBanner)).object();
   map.shop = Entry(row, "Shop", "map/camp", "拠点強化", Bind(map, &MapPage::OnClickShop)).object();
   map.equipmentShop =
-      Entry(row, "EquipmentShop", "map/armoury", "軍備購入", Bind(map, &MapPage::OnClickEquipmentShop)).object();
+      Entry(row, "EquipmentShop", "map/armoury", "軍備購入", Bind(map, &MapPage::OnClickEquipmentShop))
+          .object();
 
   ::Button& ranking = Entry(row, "Ranking", "map/podium", "ランキング", {});
   ranking.onClick.Subscribe(ranking.object().Add<RankingButton>(), &RankingButton::OnClick);
 
   map.resetButton = Entry(Node(row, "Reset", Sized(ENTRY_SIZE)), "Button", "icons/reset", "リセット",
                           Bind(map, &MapPage::OnClickRewardResetButton));
-  map.leaveGoldButton = Entry(row, "LeaveGold", "map/chest", "放置報酬", Bind(map, &MapPage::OnClickLeaveGold));
+  map.leaveGoldButton =
+      Entry(row, "LeaveGold", "map/chest", "放置報酬", Bind(map, &MapPage::OnClickLeaveGold));
   Pulse(*Badge(map.leaveGoldButton->object(), "Badge", "!", At(anchor::TOP_RIGHT, {-GRID, 0}, {28, 28}))
              .object()
              .parent());
@@ -96,8 +101,10 @@ void BuildResetOverlay(SceneObject& overlay) {
   // The message ends in an empty line, which the lower margin makes up for.
   dialog.message = Label(well, "Message", "", Fill({2 * GRID, 2 * GRID, 2 * GRID, -2 * GRID}));
   SceneObject& buttons = ButtonRow(panel);
-  theme::Button(buttons, "Cancel", "やめる", Sized(BUTTON_SIZE), Bind(dialog, &Dialog::OnClickClose), Tone::Back);
-  theme::Button(buttons, "OK", "リセットする", Sized(BUTTON_SIZE), Bind(dialog, &Dialog::OnClickOK), Tone::Danger);
+  theme::Button(buttons, "Cancel", "やめる", Sized(BUTTON_SIZE), Bind(dialog, &Dialog::OnClickClose),
+                Tone::Back);
+  theme::Button(buttons, "OK", "リセットする", Sized(BUTTON_SIZE), Bind(dialog, &Dialog::OnClickOK),
+                Tone::Danger);
 }
 
 void BuildLeaveGoldOverlay(SceneObject& overlay) {
@@ -111,7 +118,8 @@ void BuildLeaveGoldOverlay(SceneObject& overlay) {
   CloseButton(panel, Bind(claim, &Claim::OnClickClose));
 
   SceneObject& buttons = ButtonRow(panel);
-  claim.okButton = theme::Button(buttons, "OK", "受け取る", Sized(BUTTON_SIZE), Bind(claim, &Claim::OnClickOK));
+  claim.okButton =
+      theme::Button(buttons, "OK", "受け取る", Sized(BUTTON_SIZE), Bind(claim, &Claim::OnClickOK));
   auto& video = theme::Button(buttons, "Video", "動画を見て2倍", Sized({288, BUTTON_SIZE.y}),
                               Bind(claim, &Claim::OnClickRewardVideo), Tone::Back);
   Icon(video.object(), "Icon", "icons/video", At(anchor::LEFT, {2 * GRID, 2}, {44, 44}));
@@ -132,14 +140,16 @@ void BuildRankingOverlay(SceneObject& overlay) {
     Label(column, "Heading", heading, Sized({296, 40}), HEADING);
     for (const auto& [key, label] : boards) {
       const std::string id = VeltraRanking::ToKey(key);
-      Sounding(theme::Button(column, id, label, Sized({296, BUTTON_SIZE.y}), Bind(ranking, &Ranking::OnClickShowRanking, id)));
+      Sounding(theme::Button(column, id, label, Sized({296, BUTTON_SIZE.y}),
+                             Bind(ranking, &Ranking::OnClickShowRanking, id)));
     }
   };
   group("合計タイム", {{Normal, "ノーマル"}, {Hard, "ハード"}, {VeryHard, "ベリーハード"}});
-  group("やりこみ", {{GoldMax, "最高所持ゴールド"}, {LowLevelClear, "低レベルクリア"}, {ResetNum, "リセット回数"}});
+  group("やりこみ",
+        {{GoldMax, "最高所持ゴールド"}, {LowLevelClear, "低レベルクリア"}, {ResetNum, "リセット回数"}});
 
-  ranking.okButton =
-      theme::Button(ButtonRow(panel), "OK", "", Sized(BUTTON_SIZE), Bind(ranking, &Ranking::OnClickOK), Tone::Back);
+  ranking.okButton = theme::Button(ButtonRow(panel), "OK", "", Sized(BUTTON_SIZE),
+                                   Bind(ranking, &Ranking::OnClickOK), Tone::Back);
   ranking.ok = LabelOf(*ranking.okButton);
 }
 

@@ -19,8 +19,9 @@ void BuildLogo(SceneObject& art) {
                             .tracks = {{"", Animated::Y, {{0, 48}, {0.6f, 0}}, Ease::OutBack},
                                        {"", Animated::Alpha, {{0, 0}, {0.3f, 1}}}},
                             .next = "hover"};
-  const AnimatorState hover{
-      .name = "hover", .tracks = {{"", Animated::Y, {{0, 0}, {2, -GRID}, {4, 0}}, Ease::InOutSine}}, .loop = true};
+  const AnimatorState hover{.name = "hover",
+                            .tracks = {{"", Animated::Y, {{0, 0}, {2, -GRID}, {4, 0}}, Ease::InOutSine}},
+                            .loop = true};
   logo.Add<Animator>(AnimatorController{{enter, hover}}, TimeBase::Real);
 }
 
@@ -41,12 +42,13 @@ void BuildTitlePage(UIManager& stack) {
 
   SceneObject& art = title.background->object();
   BuildLogo(art);
-  auto& start = theme::Button(art, "StartButton", "ゲームスタート", At(anchor::BOTTOM, {0, 6 * GRID}, {280, 80}),
-                              Bind(title, &TitlePageController::OnClickGameStart));
+  auto& start =
+      theme::Button(art, "StartButton", "ゲームスタート", At(anchor::BOTTOM, {0, 6 * GRID}, {280, 80}),
+                    Bind(title, &TitlePageController::OnClickGameStart));
   Pulse(LabelOf(Sounding(start)).object());
 
-  Text& version =
-      Label(art, "Version", "", At(anchor::BOTTOM_RIGHT, {-2 * GRID, GRID}, {240, 28}), SMALL.Right().Outlined());
+  Text& version = Label(art, "Version", "", At(anchor::BOTTOM_RIGHT, {-2 * GRID, GRID}, {240, 28}),
+                        SMALL.Right().Outlined());
   version.object().Add<ApplicationVersionView>().text = version;
   page.SetActive(true);
 

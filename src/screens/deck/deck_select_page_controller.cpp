@@ -18,7 +18,8 @@ int CurrentDeckId() { return MultipleDeckManager::instance()->GetDeckId(); }
 
 std::vector<EditPageCardData> ConvertDeckCardDataList(const std::vector<TblUserDeck>& deck) {
   std::vector<EditPageCardData> cards;
-  for (const TblUserDeck& row : deck) cards.push_back({PlayerCardDataModel::GetCachedMstUnit(row.unit_id), row});
+  for (const TblUserDeck& row : deck)
+    cards.push_back({PlayerCardDataModel::GetCachedMstUnit(row.unit_id), row});
   return cards;
 }
 

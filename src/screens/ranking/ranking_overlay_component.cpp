@@ -14,7 +14,8 @@ Routine RankingOverlayComponent::ShowRanking(std::string id) {
     while (!sign_in->isDone) co_await NextFrame();
     if (!sign_in->error.empty()) {
       UIManager::instance()->ShowDialog(
-          "エラーが発生しました。アカウント・ネットワークを確認して再度お試しください。\n" + sign_in->error, {}, "はい");
+          "エラーが発生しました。アカウント・ネットワークを確認して再度お試しください。\n" + sign_in->error,
+          {}, "はい");
       co_return;
     }
   }

@@ -10,8 +10,8 @@ namespace {
 
 bool IsOpenedByOperator() {
   if (!RemoteConfig::GetBool(RemoteConfigConstants::USE_REMOTE_CONFIG_OPEN_ADDITIONAL_QUEST)) return false;
-  const std::optional<VersionInfo> from =
-      VersionUtility::GetVersion(RemoteConfig::GetString(RemoteConfigConstants::OPEN_ADDITIONAL_QUEST_VERSION));
+  const std::optional<VersionInfo> from = VersionUtility::GetVersion(
+      RemoteConfig::GetString(RemoteConfigConstants::OPEN_ADDITIONAL_QUEST_VERSION));
   return from && VersionUtility::GetVersion() >= from;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 
-// Keeps the way to the event quests locked until the campaign has been won, or until the operator opens it for
-// this version of the app. The lock wins over whoever else enables the button.
+// Keeps the way to the event quests locked until the campaign has been won, or until the operator opens it
+// for this version of the app. The lock wins over whoever else enables the button.
 class AdditionalQuestButton final : public Component {
  public:
   Ref<Button> button;

@@ -30,7 +30,8 @@ void ResultLeaveGoldOverlayComponent::Show(const std::any& data) {
   message->text = fmt::format("{}Goldを獲得しました!!", getGold);
   onFinishCallback = arg.onFinishCallback;
   BaseOverlayComponent::Show(data);
-  rewardVideoButton->object().SetActive(Random::Range(0.0f, OFFER_ROLL) <= absence.config.rewardVideoRate * OFFER_ROLL);
+  rewardVideoButton->object().SetActive(Random::Range(0.0f, OFFER_ROLL) <=
+                                        absence.config.rewardVideoRate * OFFER_ROLL);
 }
 
 void ResultLeaveGoldOverlayComponent::OnClickOK() {

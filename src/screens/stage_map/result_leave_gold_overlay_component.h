@@ -9,9 +9,9 @@
 #include "platform/outside/advert_card.h"
 #include "ui/base_overlay_component.h"
 
-// Tells what the base camp has earned while the player was away, and sometimes offers a video that doubles it.
-// It stores nothing itself: its opener is told how much to credit. Closed without an answer, it leaves the
-// claim standing.
+// Tells what the base camp has earned while the player was away, and sometimes offers a video that doubles
+// it. It stores nothing itself: its opener is told how much to credit. Closed without an answer, it leaves
+// the claim standing.
 class ResultLeaveGoldOverlayComponent final : public BaseOverlayComponent {
  public:
   struct DialogArguments {

@@ -37,7 +37,8 @@ void OfferLastQuestBonus() {
     LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::TAKEN);
   };
   UIManager::instance()->ShowDialog(
-      fmt::format("クエストを全てクリアしたので、\n赤ダイヤ{}個をプレゼントします！", diamonds), take, "はい");
+      fmt::format("クエストを全てクリアしたので、\n赤ダイヤ{}個をプレゼントします！", diamonds), take,
+      "はい");
 }
 
 void AskForReview() {
@@ -55,7 +56,8 @@ std::string ResetQuestion() {
       "初期所持ゴールド  <color=red>{2}GOLD</color>\n"
       "ダイヤ  <color=red>{0}個</color>\n"
       "赤ダイヤ  <color=red>{1}個</color>\n",
-      ResetReward::GetNormalDiamondNum(), ResetReward::EstimateGetDiamondNum(), ResetReward::GetResetInitialGold());
+      ResetReward::GetNormalDiamondNum(), ResetReward::EstimateGetDiamondNum(),
+      ResetReward::GetResetInitialGold());
 }
 
 void OnProgressReset() {
@@ -101,7 +103,8 @@ void Veltra2StageQuestSelectController::ReopenLastStage() {
   GameDataManager& run = *GameDataManager::instance();
   if (!std::exchange(run.showQuestSelectPage, false)) return;
   if (const auto quest = std::dynamic_pointer_cast<MstQuest>(run.quest)) {
-    OnClickPin(StageQuestModel::GetStage(quest->stage_id).value(), static_cast<QuestDifficulty>(quest->difficulty));
+    OnClickPin(StageQuestModel::GetStage(quest->stage_id).value(),
+               static_cast<QuestDifficulty>(quest->difficulty));
   }
 }
 
@@ -147,8 +150,8 @@ void Veltra2StageQuestSelectController::ResetProgress() {
 
 void Veltra2StageQuestSelectController::OnClickLeaveGold() {
   UIManager::instance()->ShowOverlay(
-      "ResultLeaveGold", ResultLeaveGoldOverlayComponent::DialogArguments{GameDataManager::instance()->maxBaseGold,
-                                                                          Bind(*this, &Page::CreditLeaveGold)});
+      "ResultLeaveGold", ResultLeaveGoldOverlayComponent::DialogArguments{
+                             GameDataManager::instance()->maxBaseGold, Bind(*this, &Page::CreditLeaveGold)});
 }
 
 void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold) {
@@ -161,4 +164,6 @@ void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold) {
 
 void Veltra2StageQuestSelectController::OnClickShop() { UIManager::instance()->ShowPage("Shop"); }
 
-void Veltra2StageQuestSelectController::OnClickEquipmentShop() { UIManager::instance()->ShowPage("EquipmentShop"); }
+void Veltra2StageQuestSelectController::OnClickEquipmentShop() {
+  UIManager::instance()->ShowPage("EquipmentShop");
+}
