@@ -3,6 +3,18 @@
 #include "battle/animation_life_time_controller.h"
 #include "battle/coin_data.h"
 #include "battle/units/unit_layers.h"
+#include "engine/canvas/canvas.h"
+
+namespace {
+
+// A younger canvas of the same order, which keeps the numbers over the life bars however those are shuffled.
+SceneObject& AddNumberLayer(SceneObject& world_canvas) {
+  SceneObject& layer = world_canvas.AddChild("DamageNumbers");
+  layer.Add<Canvas>(world_canvas.Get<Canvas>()->sortingOrder, Canvas::Space::World);
+  return layer;
+}
+
+}  // namespace
 
 SceneObject& Battlefield::RentEffect(const std::string& key, const Template& source, Vec2 position) {
   SceneObject& effect = effectPoolDictionary.try_emplace(key, source).first->second.Rent();
@@ -29,7 +41,7 @@ void Battlefield::ShowEffect(const Template& source, Vec2 position) {
 void Battlefield::Created() {
   layers::Declare();
   coin = Scenes::FindComponent<CoinData>();
-  damageUITextPool = DamageUITextObjectPool(DamageUITemplate, worldCanvas);
+  damageUITextPool = DamageUITextObjectPool(DamageUITemplate, AddNumberLayer(*worldCanvas));
   skillComboEffectPool = SkillComboEffectPool(skillComboEffectTemplate);
   // A resting effect must not go down with the unit that wore it last.
   skillComboEffectPool.onReturn = [](SceneObject& effect) { effect.SetParent(nullptr); };
