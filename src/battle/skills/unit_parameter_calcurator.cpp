@@ -24,6 +24,5 @@ Value2 UnitParameterCalcurator::GetParameterValue(const UnitBaseController& c,
 }
 
 float UnitParameterCalcurator::CalcurateParam(const MstEquipment& mst, int num) {
-  const bool adds = mst.calcuration_type == static_cast<int>(CalculationType::Add);
-  return mst.value + (num - 1.0f) * (adds ? 1.0f : 0.01f);
+  return mst.ValueWith(num);
 }
