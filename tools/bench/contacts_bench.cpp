@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "allocation_count.h"
 #include "engine/core/run.h"
 #include "engine/frame_loop.h"
 #include "engine/physics/physics.h"
@@ -69,11 +70,14 @@ void Contacts(benchmark::State& state) {
   std::vector<Ref<SceneObject>> units;
   for (int i = 0; i < count; ++i) units.emplace_back(AddUnit(i));
   int step = 0;
-  for (auto _ : state) {
+  const auto advance = [&] {
     for (int i = 0; i < count; ++i) units[i]->transform().set_position({PlaceOf(i, count, step), 0});
     FrameLoop::Step(Clock::PHYSICS_STEP);
     ++step;
-  }
+  };
+  advance();
+  const AllocationCount allocations(state);
+  for (auto _ : state) advance();
   if (!units.back()->Get<NearestContact>()->found()) state.SkipWithError("no contact was reported");
 }
 

@@ -23,6 +23,4 @@ Value2 UnitParameterCalcurator::GetParameterValue(const UnitBaseController& c,
   return total;
 }
 
-float UnitParameterCalcurator::CalcurateParam(const MstEquipment& mst, int num) {
-  return mst.ValueWith(num);
-}
+float UnitParameterCalcurator::CalcurateParam(const MstEquipment& mst, int num) { return mst.ValueWith(num); }

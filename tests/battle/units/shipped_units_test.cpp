@@ -16,7 +16,8 @@ class ShippedUnitsTest : public LaneTest {
       const Template asset = bundle.LoadAsset<Template>(name);
       if (!asset) continue;
       SceneObject& sample = InstantiateOff(asset);
-      if (const auto attack = sample.Get<UnitAttackController>(); attack && attack->enabled()) units.push_back(asset);
+      if (const auto attack = sample.Get<UnitAttackController>(); attack && attack->enabled())
+        units.push_back(asset);
       sample.Destroy();
     }
     return units;
@@ -26,7 +27,8 @@ class ShippedUnitsTest : public LaneTest {
   void ExpectItFightsAndDies(const Template& source, bool enemy) {
     const Ref unit(InstantiateOff(source));
     const bool heals = unit->Get<UnitAttackController>()->attackType == AttackType::Heal;
-    GameUtils::SetUnitParameter(*unit, {.life = 100, .attack = heals ? -5.0f : 5.0f, .agility = 2, .range = 4});
+    GameUtils::SetUnitParameter(*unit,
+                                {.life = 100, .attack = heals ? -5.0f : 5.0f, .agility = 2, .range = 4});
     unit->SetActive(true);
     SceneObject& dummy = Deploy({.enemy = enemy == heals, .x = enemy ? -6.0f : 6.0f, .life = 1000});
     Frames();
