@@ -16,8 +16,7 @@ SceneObject& Walker(Scene& scene) {
   SceneObject& walker =
       Instantiate(PackagedResources::LoadTemplate("templates/LoadingWalker"), scene.Add("Walker"));
   walker.transform().set_scale(1.6f);
-  for (const auto& part : walker.GetAllInChildren<Drawable>()) part->sortingOrder += OVERLAY_ORDER + 100;
-  return walker;
+  return GameUtils::SetUnitOrderInLayer(walker, OVERLAY_ORDER + 100);
 }
 
 }  // namespace
