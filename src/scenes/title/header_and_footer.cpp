@@ -85,6 +85,7 @@ void BuildHeader(UIManager& stack) {
   auto& notice =
       theme::Button(bar, "TokushoButton", "特定商取引法\nに基づく表記", At(anchor::LEFT, {184, 1}, {168, 56}),
                     Bind(header, &HeaderController::OnClickTokushoButton), Tone::Back);
+  LabelOf(notice).fontSize = TAG.size;
   header.tokushoButton = Sounding(notice).object();
 
   SceneObject& values = Row(bar, "Values", Fill({0, 0, 2 * GRID, 4}), 2 * GRID, anchor::RIGHT);
