@@ -2,6 +2,7 @@
 #include "battle/units/unit_life_component.h"
 #include "battle/units/unit_move_controller.h"
 #include "data/rows/unit_rows.h"
+#include "engine/animation/animator.h"
 #include "platform/bundles/asset_bundle.h"
 #include "support/lane_test.h"
 
@@ -33,14 +34,23 @@ class BuiltUnitsTest : public LaneTest {
     for (int step = 0; step < 20 && LifeOf(target) == before; ++step) Play(0.25);
     const bool reached = LifeOf(target) != before;
 
-    unit.Destroy();
+    target.Get<UnitBaseController>()->LeaveRanks();
     target.Destroy();
-    Play(1);
     return reached;
+  }
+
+  static void ExpectItUsesItsSkillsAndDies(Ref<SceneObject> unit) {
+    for (const auto& skill : unit->GetAll<IUnitSkillController>()) skill->StartSkill();
+    unit->Get<UnitLifeComponent>()->set_life(0);
+    Play(0.5);
+    Animator::PoseAllForDrawing();
+    EXPECT_EQ(unit->GetInChildren<Animator>()->state(), "death");
+    Play(4);
+    EXPECT_FALSE(unit);
   }
 };
 
-TEST_F(BuiltUnitsTest, EveryTemplateLoadsAndEveryFighterReachesItsTarget) {
+TEST_F(BuiltUnitsTest, EveryTemplateLoadsAndEveryFighterReachesItsTargetAndDies) {
   AddBaseCamp(false, -40);
   AddBaseCamp(true, 40);
   int fighters = 0;
@@ -53,7 +63,9 @@ TEST_F(BuiltUnitsTest, EveryTemplateLoadsAndEveryFighterReachesItsTarget) {
       const auto attack = object.Get<UnitAttackController>();
       if (!attack || !attack->enabled()) continue;
       ++fighters;
-      EXPECT_TRUE(ReachesItsTarget(object)) << asset;
+      SCOPED_TRACE(asset);
+      EXPECT_TRUE(ReachesItsTarget(object));
+      ExpectItUsesItsSkillsAndDies(object);
     }
   }
   EXPECT_GT(fighters, 0);
