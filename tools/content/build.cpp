@@ -1,6 +1,7 @@
 #include "content/build.h"
 
 #include "content/steps/campaign.h"
+#include "content/steps/checker.h"
 #include "content/steps/pictures.h"
 #include "content/steps/plain_files.h"
 #include "content/steps/sounds.h"
@@ -30,6 +31,7 @@ void RunSteps(Build& build) {
   CheckSounds(build);
   AddDatabases(build);
   AddTextTable(build);
+  CheckContent(build);
 }
 
 }  // namespace content

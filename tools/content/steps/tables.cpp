@@ -61,12 +61,12 @@ void Bind(SQLite::Statement& insert, int position, const Column& column, const S
   }
 }
 
-void Fill(SQLite::Database& database, const TableSchema& table, const std::vector<SourceRow>& rows) {
+void Fill(SQLite::Database& database, const TableSchema& table, std::vector<SourceRow>& rows) {
   const std::string marks(table.columns.size(), '?');
   SQLite::Statement insert(database,
                            fmt::format("INSERT INTO {} VALUES ({})", table.name, fmt::join(marks, ",")));
-  for (const SourceRow& written : rows) {
-    const SourceRow row = WithDefaults(written, table);
+  for (SourceRow& row : rows) {
+    row = WithDefaults(std::move(row), table);
     int position = 0;
     for (const Column& column : table.columns) Bind(insert, ++position, column, row);
     try {
@@ -78,7 +78,7 @@ void Fill(SQLite::Database& database, const TableSchema& table, const std::vecto
   }
 }
 
-std::string MakeDatabase(const Build& build, const Schemas& tables) {
+std::string MakeDatabase(Build& build, const Schemas& tables) {
   const ScratchFolder scratch;
   SQLite::Database database((scratch / "database").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   database.exec("PRAGMA synchronous = OFF");

@@ -9,7 +9,7 @@ namespace content {
 void ReadTables(Build& build);
 
 // Makes the master database and a new player's database from `build.tables`. A cell that is empty or left out
-// takes its column's default.
+// takes its column's default, which later steps then find in it.
 void AddDatabases(Build& build);
 
 }  // namespace content
