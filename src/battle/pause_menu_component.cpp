@@ -29,7 +29,7 @@ void PauseMenuComponent::OnClickClose() {
   UIManager::instance()->HideOverlay();
 }
 
-void PauseMenuComponent::OnClickRestart() { LeaveFor("Card"); }
+void PauseMenuComponent::RestartBattle() { LeaveFor("Card"); }
 
 void PauseMenuComponent::OnClickQuit() {
   const auto data = GameDataManager::instance();

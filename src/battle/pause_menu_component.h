@@ -7,10 +7,13 @@
 // the battle.
 class PauseMenuComponent final : public Component, public IOverlayUIContorller {
  public:
+  // Fights the same quest again, with what its loading has prepared.
+  static void RestartBattle();
+
   void Show(const std::any& data) override;
   void Hide() override {}
 
   void OnClickClose();
-  void OnClickRestart();
+  void OnClickRestart() { RestartBattle(); }
   void OnClickQuit();
 };

@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "platform/packaged_resources.h"
 #include "scenes/battle/hud.h"
+#include "scenes/battle/result_screens.h"
 #include "scenes/theme/theme.h"
 
 namespace {
@@ -123,4 +124,5 @@ void BuildBattleScene(Scene& scene) {
   UIManager& stack = theme::ScreenStack(scene, "ResultCanvas", SCREENS_ORDER);
   stack.showQuitDialog = false;
   camera.touchDisabledArea.push_back(PauseMenu(stack));
+  BuildResultScreens(stack);
 }

@@ -1,0 +1,57 @@
+#include "screens/result/video_ad_ui_controller.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "app/base/option_data.h"
+#include "app/base/sound_manager.h"
+#include "data/user_data.h"
+#include "progression/equipment/equipment_model.h"
+#include "services/video_advertisement.h"
+#include "ui/ui_manager.h"
+
+void VideoAdUIController::ShowVideoAd() {
+  button->interactable = false;
+  if (!VideoAdvertisement::IsRewardVideoReady()) return;
+  SoundManager::instance()->SetBGMVolume(0);
+  if (!VideoAdvertisement::ShowRewardVideo(Bind(*this, &VideoAdUIController::OnVideoEnded))) {
+    OnVideoEnded(VideoAdResult::Failed);
+  }
+}
+
+void VideoAdUIController::OnVideoEnded(VideoAdResult result) const {
+  SoundManager::instance()->SetBGMVolume(OptionData::GetBGMVolume());
+  if (result != VideoAdResult::Finished) {
+    Conclude("エラーが発生しました。ネットワークの設定を確認し、時間をおいてから再度試してみてください。");
+  } else if (arg.reward == RewardType::Equipment) {
+    PayEquipment();
+  } else {
+    PayCurrency();
+  }
+}
+
+void VideoAdUIController::PayEquipment() const {
+  using Page = EquipmentGetUIController;
+  const RewardEquipment& reward = arg.equipment.value();
+  EquipmentModel::InsertOrReplaceTblEquipment(reward);
+  UIManager::instance()->ShowPage("EquipmentGet",
+                                  Page::Arguments{reward, arg.OnNext, Page::GetEquipmentType::VideoAds});
+}
+
+void VideoAdUIController::PayCurrency() const {
+  UserData& wallet = UserData::CreateInstance();
+  const bool gold = arg.reward == RewardType::Gold;
+  if (gold) {
+    wallet.AddGold(arg.value);
+  } else {
+    wallet.AddDiamond(arg.value);
+  }
+  wallet.Save();
+  Conclude(gold ? fmt::format("{} GOLD獲得しました!", arg.value)
+                : fmt::format("ダイヤ{}個獲得しました！", arg.value));
+}
+
+void VideoAdUIController::Conclude(std::string message) const {
+  UIManager::instance()->ShowDialog(std::move(message), arg.OnNext, "はい");
+}
