@@ -1,11 +1,13 @@
 #include "scenes/scene_catalog.h"
 
 #include "app/loading/card_scene_load_async_in_loading_scene.h"
+#include "app/loading/story_scene_load_async_in_loading_scene.h"
 #include "app/loading/title_load_async_in_loading_scene.h"
 #include "engine/scene/scenes.h"
 #include "scenes/battle/battle_scene.h"
 #include "scenes/boot_scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/story_scene.h"
 #include "scenes/title/title_scene.h"
 
 namespace {
@@ -21,6 +23,9 @@ void BuildPreloadScene(Scene& scene) {
 void RegisterScenes() {
   Scenes::Register("Boot", BuildBootScene);
   Scenes::Register("Loading", BuildLoadingScene);
+
+  Scenes::Register("Story_LoadingScene", BuildPreloadScene<StorySceneLoadAsyncInLoadingScene>);
+  Scenes::Register("Story", BuildStoryScene);
 
   Scenes::Register("Title_LoadingScene", BuildPreloadScene<TitleLoadAsyncInLoadingScene>);
   Scenes::Register("Title", BuildTitleScene);

@@ -3,21 +3,13 @@
 #include <fmt/format.h>
 
 #include "app/base/number_text.h"
+#include "app/base/split_text.h"
 
 namespace {
 
 using Cells = std::vector<std::string_view>;
 
 constexpr std::size_t SHORTEST_ROW = 3, PLAIN_ROW = 9, MAGIC_ROW = 11;
-
-Cells Split(std::string_view text, char separator) {
-  Cells pieces;
-  for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
-    pieces.push_back(text.substr(0, end));
-  }
-  pieces.push_back(text);
-  return pieces;
-}
 
 EnemySpawnData ParseRow(const Cells& cells, int line) {
   if (cells.size() != PLAIN_ROW && cells.size() < MAGIC_ROW) {
@@ -48,9 +40,9 @@ EnemyScriptData EnemyScriptParser::Parse(std::string_view text) {
   EnemyScriptData script;
   std::optional<float> baseLife;
   int line = 0;
-  for (const std::string_view content : Split(text, '\n')) {
+  for (const std::string_view content : SplitText(text, '\n')) {
     ++line;
-    const Cells cells = Split(content, ',');
+    const Cells cells = SplitText(content, ',');
     if (!baseLife && (baseLife = ParseNumber<float>(cells[0]))) continue;
     if (cells.size() >= SHORTEST_ROW && cells[0] != "time") script.enemyData.push_back(ParseRow(cells, line));
   }

@@ -44,6 +44,8 @@ inline constexpr Type TITLE{32, palette::TEXT, 3, palette::INK};
 inline constexpr Type HEADING{28, palette::GOLD, 2};
 inline constexpr Type BUTTON{26, palette::TEXT, 2.5f, palette::INK};
 inline constexpr Type BODY{24};
+// What somebody says in a story.
+inline constexpr Type SPEECH = Type{28}.Aligned(anchor::TOP_LEFT).Wrapped();
 inline constexpr Type SMALL{20};
 inline constexpr Type CAPTION{20, palette::MUTED};
 // Only for marks on cards and icons.
