@@ -55,13 +55,15 @@ void BuildStage(StorySceneController& story) {
 void BuildMessageWindow(StorySceneController& story) {
   SceneObject& window = Node(story.object(), "Window", BottomBand(GRID, 160, GRID));
   Image& panel = Unseen(Surface(window, "Panel", "theme/panel"));
-  Image& plate = Unseen(Surface(window, "NamePlate", "theme/ribbon", At(anchor::TOP_LEFT, {24, 32}, {288, 56})));
+  Image& plate =
+      Unseen(Surface(window, "NamePlate", "theme/ribbon", At(anchor::TOP_LEFT, {24, 32}, {288, 56})));
   story.textImageList = {panel, plate};
 
   story.nameText = Label(FadingWith(plate), "Name", "", Fill({40, 4, 40, 12}), BUTTON);
   SceneObject& page = FadingWith(panel);
   story.messageText = Label(page, "Message", "", Fill({56, 40, 80, 16}), SPEECH);
-  story.arrow = Icon(page, "Arrow", "icons/arrow_down", At(anchor::BOTTOM_RIGHT, {-32, 24}, {40, 40})).object();
+  story.arrow =
+      Icon(page, "Arrow", "icons/arrow_down", At(anchor::BOTTOM_RIGHT, {-32, 24}, {40, 40})).object();
   story.arrow->SetActive(false);
 }
 
@@ -79,6 +81,7 @@ void BuildStoryScene(Scene& scene) {
   auto& tap = canvas.Add<::Button>();
   tap.transition = Selectable::Transition::None;
   tap.onClick.Subscribe(story, &StorySceneController::OnTextNext);
-  Sounding(theme::Button(canvas, "Skip", "スキップ", At(anchor::TOP_RIGHT, {-GRID, -GRID}, {160, 56}),
-                         [&story] { story.OnSkip(); }, Tone::Back));
+  Sounding(theme::Button(
+      canvas, "Skip", "スキップ", At(anchor::TOP_RIGHT, {-GRID, -GRID}, {160, 56}),
+      [&story] { story.OnSkip(); }, Tone::Back));
 }

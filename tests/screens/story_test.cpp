@@ -74,8 +74,8 @@ class StoryTest : public GameTest {
 
 TEST_F(StoryTest, InstantStepsShowTogetherAndEachMessageWaitsForATap) {
   const Sprite leo = StorySceneController::resMap()["leo"] = PackagedResources::LoadPicture("ui/icons/star");
-  Play({Change(2, Show, 0, "leo"), Change(2, Deactive, 0, "unlisted"), Change(4, Show), Say("レオ", "一@br二"),
-        Say("", "三"), Change(6, Hide), Say("", "四"), END});
+  Play({Change(2, Show, 0, "leo"), Change(2, Deactive, 0, "unlisted"), Change(4, Show),
+        Say("レオ", "一@br二"), Say("", "三"), Change(6, Hide), Say("", "四"), END});
   EXPECT_EQ(story().left->sprite, leo);
   EXPECT_EQ(story().left->color, (Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_EQ(story().right->color.a, 0);
@@ -181,7 +181,8 @@ TEST_F(StoryTest, TheShowButtonStoresAndShowsTheOption) {
   SceneObject& object = Scenes::active().Add("Toggle");
   auto& button = object.Add<StoryShowButton>();
   button.toggleImageUI = object.Add<Image>();
-  button.images = {PackagedResources::LoadPicture("ui/icons/star"), PackagedResources::LoadPicture("ui/icons/lock")};
+  button.images = {PackagedResources::LoadPicture("ui/icons/star"),
+                   PackagedResources::LoadPicture("ui/icons/lock")};
   driver->Frames(1);
   for (bool on : {false, true, false}) {
     EXPECT_EQ(OptionData::GetAlwaysShowStory(), on);
@@ -192,7 +193,9 @@ TEST_F(StoryTest, TheShowButtonStoresAndShowsTheOption) {
 
 class ProgressLog final : public Component, public ILoadingProgressView {
  public:
-  void UpdateProgress(const std::string& message, float progress) override { reports.emplace_back(message, progress); }
+  void UpdateProgress(const std::string& message, float progress) override {
+    reports.emplace_back(message, progress);
+  }
 
   std::vector<std::pair<std::string, float>> reports;
 };
@@ -204,9 +207,10 @@ class StoryLoadingTest : public StoryTest {
     options.platform.settings.bundle_base_url = url::FromPath(folder.path());
     StoryTest::SetUp();
     const std::string png = *PackagedResources::ReadFile("ui/icons/star.png");
-    const std::string manifest = fmt::format(
-        R"({{"bundles": {{{}, {}, {}}}}})", Publish("story", "tale.txt", " char_a \t\tchar_lost\tfield\nheader\n9999"),
-        Publish("story_char", "char_a.png", png), Publish("story_bg", "field.png", png));
+    const std::string manifest =
+        fmt::format(R"({{"bundles": {{{}, {}, {}}}}})",
+                    Publish("story", "tale.txt", " char_a \t\tchar_lost\tfield\nheader\n9999"),
+                    Publish("story_char", "char_a.png", png), Publish("story_bg", "field.png", png));
     files::WriteWhole(_server / "Android", manifest);
     AssetBundleLoader::Initialize();
   }
@@ -214,7 +218,8 @@ class StoryLoadingTest : public StoryTest {
   std::string Publish(const std::string& bundle, const std::string& entry, const std::string& bytes) const {
     std::filesystem::create_directories(_server);
     WriteZip(_server / bundle, {{entry, bytes}});
-    return fmt::format(R"("{}": {{"hash": "{}"}})", bundle, Hash128::Of(files::Read(_server / bundle)).ToString());
+    return fmt::format(R"("{}": {{"hash": "{}"}})", bundle,
+                       Hash128::Of(files::Read(_server / bundle)).ToString());
   }
 
  private:
@@ -233,8 +238,9 @@ TEST_F(StoryLoadingTest, LoadsTheScriptAndThePicturesThatExistAndLetsGoOfTheirBu
   EXPECT_THAT(StorySceneController::script(), testing::EndsWith(END));
   EXPECT_THAT(StorySceneController::resMap(), ElementsAre(Key("char_a"), Key("field")));
   const char *story = "ストーリー読み込み中", *picture = "画像読み込み中";
-  EXPECT_THAT(log.reports, ElementsAre(Pair(story, 0.1f), Pair(story, 0.3f), Pair(story, 0.6f), Pair(picture, 0.25f),
-                                       Pair(picture, 0.5f), Pair(picture, 0.75f), Pair(picture, 1), Pair(story, 1)));
+  EXPECT_THAT(log.reports,
+              ElementsAre(Pair(story, 0.1f), Pair(story, 0.3f), Pair(story, 0.6f), Pair(picture, 0.25f),
+                          Pair(picture, 0.5f), Pair(picture, 0.75f), Pair(picture, 1), Pair(story, 1)));
   for (const char* bundle : {"story", "story_char", "story_bg"}) {
     EXPECT_FALSE(BundleService::IsDownloaded(bundle)) << bundle;
   }

@@ -113,7 +113,8 @@ std::optional<StorySceneController::Fade> StorySceneController::PlanFade(const I
   if (action == ActionType::Show || action == ActionType::Hide) {
     const float alpha = action == ActionType::Show ? 1 : 0;
     fade.end = images.front()->color.WithAlpha(alpha);
-    for (const auto& image : images) fade.tracks.push_back({image, image->color, image->color.WithAlpha(alpha)});
+    for (const auto& image : images)
+      fade.tracks.push_back({image, image->color, image->color.WithAlpha(alpha)});
   } else if (action == ActionType::Active || action == ActionType::Deactive) {
     const Color from = action == ActionType::Active ? DIMMED : colors::WHITE;
     fade.end = action == ActionType::Active ? colors::WHITE : DIMMED;

@@ -14,7 +14,8 @@ struct Line {
   std::string_view Cell(ScriptIndex index) const {
     const auto column = static_cast<std::size_t>(index);
     if (column < cells.size()) return cells[column];
-    throw StoryScriptError(number, fmt::format("the step needs {} cells and has {}", column + 1, cells.size()));
+    throw StoryScriptError(number,
+                           fmt::format("the step needs {} cells and has {}", column + 1, cells.size()));
   }
 
   template <class T>

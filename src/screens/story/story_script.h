@@ -8,7 +8,16 @@
 #include "app/base/sound_ids.h"
 
 // The columns of a step. Those that have no name here are the writer's own.
-enum class ScriptIndex { Target = 0, Image = 2, ActionType = 3, Time = 5, Value = 6, Name = 7, Text = 8, BGM = 9 };
+enum class ScriptIndex {
+  Target = 0,
+  Image = 2,
+  ActionType = 3,
+  Time = 5,
+  Value = 6,
+  Name = 7,
+  Text = 8,
+  BGM = 9
+};
 
 // What a step acts on. A script may hold any other number too.
 enum class StoryTarget {
@@ -42,7 +51,8 @@ struct StoryStep {
 // A line of a script that cannot be read.
 class StoryScriptError final : public std::runtime_error {
  public:
-  StoryScriptError(int line_number, const std::string& reason) : std::runtime_error(reason), line(line_number) {}
+  StoryScriptError(int line_number, const std::string& reason)
+      : std::runtime_error(reason), line(line_number) {}
 
   // From 1.
   int line;

@@ -1,6 +1,7 @@
 #include "content/steps/plain_files.h"
 
 #include "content/disk.h"
+#include "content/steps/screenplay.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -10,17 +11,20 @@ namespace {
 
 std::string TextEntry(const fs::path& file) { return file.stem().string() + ".txt"; }
 
-void AddTextAssets(Build& build, const std::string& folder, const std::string& bundle) {
-  for (const fs::path& file : ListFiles(build.source / folder)) {
-    build.output.AddAsset(bundle, TextEntry(file), files::Read(file));
-  }
+std::string StoryScriptOf(const Build& build, const fs::path& file) {
+  if (file.extension() != ".story") return files::Read(file);
+  return CompileScreenplay(files::Read(file), file, ReadCsv(build.source / "campaign/cast.csv"));
 }
 
 }  // namespace
 
 void AddScripts(Build& build) {
-  AddTextAssets(build, "waves", "stage");
-  AddTextAssets(build, "stories", "story");
+  for (const fs::path& file : ListFiles(build.source / "waves")) {
+    build.output.AddAsset("stage", TextEntry(file), files::Read(file));
+  }
+  for (const fs::path& file : ListFiles(build.source / "stories")) {
+    build.output.AddAsset("story", TextEntry(file), StoryScriptOf(build, file));
+  }
 }
 
 void AddTerms(Build& build) {

@@ -4,7 +4,8 @@
 
 namespace content {
 
-// The enemy scripts of waves/ go to the bundle "stage" and those of stories/ to "story", as they are.
+// The enemy scripts of waves/ go to the bundle "stage" and those of stories/ to "story". A screenplay
+// (.story) is compiled on the way; any other file goes as it is.
 void AddScripts(Build& build);
 
 // The terms of service, their version and the legal notice go from terms/ to the bundle "tos".
