@@ -24,7 +24,9 @@ class Scripted final : public ILeafNode {
   std::size_t _ticks = 0;
 };
 
-std::string Leaf(const char* script) { return fmt::format(R"({{"node": "Scripted", "script": "{}"}})", script); }
+std::string Leaf(const char* script) {
+  return fmt::format(R"({{"node": "Scripted", "script": "{}"}})", script);
+}
 
 std::string Node(const char* kind, std::vector<std::string> children) {
   return fmt::format(R"({{"node": "{}", "children": [{}]}})", kind, fmt::join(children, ","));
@@ -33,12 +35,15 @@ std::string Node(const char* kind, std::vector<std::string> children) {
 class BehaviorTreeTest : public EngineTest {
  protected:
   BehaviorTreeTest() {
-    const auto read = [this](JsonObject& json) { return RecipeOf<Scripted>(&log, json.Need("script").Text()); };
+    const auto read = [this](JsonObject& json) {
+      return RecipeOf<Scripted>(&log, json.Need("script").Text());
+    };
     BehaviorTreeRunner::AddReader({{"Scripted", read}});
   }
 
   static Template Read(const std::string& root) {
-    return ReadTemplate("tree", R"({"components": [{"component": "BehaviorTreeRunner", "root": )" + root + "}]}", {});
+    return ReadTemplate("tree",
+                        R"({"components": [{"component": "BehaviorTreeRunner", "root": )" + root + "}]}", {});
   }
 
   std::string log;

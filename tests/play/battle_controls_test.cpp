@@ -150,7 +150,8 @@ TEST_F(BattleControlsTest, ASkillStopsTheGameForASecondUnderItsBannerAndASecondO
   driver->WaitGone("SkillBanner");
   EXPECT_THAT(driver->Texts("Chain"), ElementsAre("2"));
   const IUnitSkillController& second = *driver->Get<SkillButtonView>("Skills/Skill[1]").skillController();
-  EXPECT_THAT(driver->Texts("Skills/Skill[1]"), ElementsAre(fmt::format("{}", std::ceil(second.maxEffectTime + 5))));
+  EXPECT_THAT(driver->Texts("Skills/Skill[1]"),
+              ElementsAre(fmt::format("{}", std::ceil(second.maxEffectTime + 5))));
 
   army().items().at(0)->Get<UnitLifeComponent>()->set_life(0);
   driver->Frames(2);

@@ -33,7 +33,9 @@ class BattleFlowTest : public BattleTest {
     return std::round((clock() - before) * 100) / 100;
   }
 
-  static UnitLifeComponent& LifeOf(std::string_view base) { return *Scenes::Find(base)->Get<UnitLifeComponent>(); }
+  static UnitLifeComponent& LifeOf(std::string_view base) {
+    return *Scenes::Find(base)->Get<UnitLifeComponent>();
+  }
   static const SpawnUnitManager::UnitList& enemies() { return SpawnUnitManager::instance()->enemyUnits; }
 };
 
@@ -47,7 +49,8 @@ TEST_F(BattleFlowTest, NothingRunsUntilTheBannerEndsAndThenAtTheSavedSpeed) {
   EXPECT_EQ(coins().coin.value(), startCoins);
   EXPECT_TRUE(enemies().empty());
   EXPECT_FALSE(driver->CanTap("Stop"));
-  EXPECT_EQ(driver->Get<Image>("Speed").sprite, TimeControl::Instance()->gameSpeedToSprite.at(GameSpeed::Fast2x));
+  EXPECT_EQ(driver->Get<Image>("Speed").sprite,
+            TimeControl::Instance()->gameSpeedToSprite.at(GameSpeed::Fast2x));
 
   int ownedCards = 0;
   for (const TblUserUnit& unit : PlayerCardDataModel::LoadHaveCards()) ownedCards += unit.num;
@@ -148,7 +151,9 @@ TEST_F(BattleFlowTest, ThePauseMenuResumesRestartsAndRetreats) {
 }
 
 TEST_F(BattleFlowTest, EnemiesEnterInTheScriptsOrderOneToAFrameWithItsNumbers) {
-  ChooseQuest("500\n0,,Slime,1,10,0,0,5,0\n2,,Wolf,11,12,13,14,15,16,17,18\n2,,Boar,1,10,0,0,5,0\n1,, Slime ,1,10,0,0,5,0");
+  ChooseQuest(
+      "500\n0,,Slime,1,10,0,0,5,0\n2,,Wolf,11,12,13,14,15,16,17,18\n2,,Boar,1,10,0,0,5,0\n1,, Slime "
+      ",1,10,0,0,5,0");
   BeginBattle();
   EXPECT_EQ(enemies().size(), 1) << "a time of 0 has come even while the game is stopped";
   driver->WaitUntil("the wolf", [] { return enemies().size() > 1; });
@@ -161,17 +166,19 @@ TEST_F(BattleFlowTest, EnemiesEnterInTheScriptsOrderOneToAFrameWithItsNumbers) {
   const SceneObject& wolf = *enemies().items()[1];
   const auto attack = wolf.Get<UnitAttackController>();
   const auto life = wolf.Get<UnitLifeComponent>();
-  EXPECT_THAT(std::tuple(attack->attack, life->GetLife(), life->defense, wolf.Get<UnitMoveController>()->speed,
-                         wolf.Get<UnitToughnessComponent>()->toughness(), attack->decreaseToughness,
-                         life->magicDefense, attack->magicAttack),
-              FieldsAre(11, 12, 13, 14, 15, 16, 17, 18));
+  EXPECT_THAT(
+      std::tuple(attack->attack, life->GetLife(), life->defense, wolf.Get<UnitMoveController>()->speed,
+                 wolf.Get<UnitToughnessComponent>()->toughness(), attack->decreaseToughness,
+                 life->magicDefense, attack->magicAttack),
+      FieldsAre(11, 12, 13, 14, 15, 16, 17, 18));
 }
 
 TEST_F(BattleFlowTest, AScriptThatCannotBePlayedEndsInAnAlertAndTheTitle) {
   struct Case {
     const char *script, *asset, *message;
   };
-  for (const Case c : {Case{"500\n1,,Slime,oops", "trial", "2行目"}, {"500\n1,,Nobody,1,1,1,1,1,1", "trial", "Nobody"},
+  for (const Case c : {Case{"500\n1,,Slime,oops", "trial", "2行目"},
+                       {"500\n1,,Nobody,1,1,1,1,1,1", "trial", "Nobody"},
                        {QUIET, "missing", "見つかりません"}}) {
     ChooseQuest(c.script);
     GameDataManager::instance()->quest->script = c.asset;
@@ -187,7 +194,8 @@ TEST_F(BattleFlowTest, AutoPlayWinsAloneAndTheSameSeedGivesTheSameBattle) {
     options.seed = seed;
     options.platform.dataFolder += "+";
     std::string script = "400\n";
-    for (int i = 0; i < 12; ++i) script += fmt::format("{},,{},10,90,0,1.5,8,3\n", i * 3, i % 2 ? "Wolf" : "Slime");
+    for (int i = 0; i < 12; ++i)
+      script += fmt::format("{},,{},10,90,0,1.5,8,3\n", i * 3, i % 2 ? "Wolf" : "Slime");
     ChooseQuest(script);
     Unlock(UpgradeID::UNLOCK_AUTO_PLAY);
     BeginBattle();
@@ -197,7 +205,8 @@ TEST_F(BattleFlowTest, AutoPlayWinsAloneAndTheSameSeedGivesTheSameBattle) {
 
     std::string field = fmt::format("{}", clock());
     for (const Ref<SceneObject>& unit : SpawnUnitManager::instance()->playerUnits) {
-      field += fmt::format(" {} {} {}", unit->name, unit->transform().position().x, unit->Get<UnitLifeComponent>()->life());
+      field += fmt::format(" {} {} {}", unit->name, unit->transform().position().x,
+                           unit->Get<UnitLifeComponent>()->life());
     }
     return field;
   };

@@ -82,7 +82,8 @@ TEST_F(OpponentBattleTest, TheSimpleOpponentPlaysItsWholeDeckAsItsCoinsAllow) {
   ChooseQuest(QUIET);
   Challenge({300, {{RECRUIT, 1, 7}}});
   const int before = Fielded(), cost = opponent().hands.at(0).mst.cost;
-  EnemyDeckSpawnSystem simple(*GameDataManager::instance()->enemyDeckData, driver->Find("EnemyBase").transform());
+  EnemyDeckSpawnSystem simple(*GameDataManager::instance()->enemyDeckData,
+                              driver->Find("EnemyBase").transform());
   for (int second = 0; second <= cost; ++second) simple.Update(0, 1);
   EXPECT_EQ(Fielded() - before, 1);
   for (int second = 0; second < 100; ++second) simple.Update(0, 1);

@@ -48,7 +48,7 @@ std::vector<Ref<SceneObject>> BuildBattle(Scene& scene, int puppets) {
 
 // One frame of N moving puppets before a battlefield. The driver works on threads of its own, so we wait for
 // it.
-void BattleFrame(benchmark::State& state) {
+void PuppetFrame(benchmark::State& state) {
   const Run run;
   const auto parts = BuildBattle(Scenes::active(), state.range(0));
   Renderer& renderer = Renderer::current();
@@ -63,7 +63,7 @@ void BattleFrame(benchmark::State& state) {
     finish();
   }
 }
-BENCHMARK(BattleFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(PuppetFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // What it costs to find that nothing has changed.
 void StillFrame(benchmark::State& state) {
