@@ -38,7 +38,4 @@ class BattleTest : public GameTest {
   static CoinData& coins() { return *game().coin; }
   static CardButton& card(int slot) { return *CardManager::instance()->hands.at(slot); }
   static float clock() { return TimeControl::Instance()->totalTime.value(); }
-
- private:
-  void PublishScript(const std::string& script);
 };
