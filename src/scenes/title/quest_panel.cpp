@@ -74,7 +74,7 @@ QuestSelectViewController& BuildQuestPanel(SceneObject& page) {
   SceneObject& object = Node(page, "QuestSelectView");
   object.SetActive(false);
   auto& panel = object.Add<QuestSelectViewController>();
-  Shade(object);
+  Backdrop(object);
   BuildSide(panel);
   panel.buttonFrame = BuildTabs(object);
   panel.emptyNote =
