@@ -10,7 +10,8 @@
 
 void BattleTest::ChooseQuest(const std::string& script) {
   Quit();
-  options.platform.contentFolder = ContentWithBundle(folder.path() / "content", "stage", {{"trial.txt", script}});
+  options.platform.contentFolder =
+      ContentWithBundle(folder.path() / "content", "stage", {{"trial.txt", script}});
   Start();
   driver->WaitScene("Title");
   driver->Seconds(1);
