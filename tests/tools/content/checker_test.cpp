@@ -256,9 +256,16 @@ TEST(ContentChecker, NothingIsSoldOrAskedInVain) {
 }
 
 TEST(ContentChecker, StoriesEndAndEveryCharacterCanBeShown) {
+  const auto story = [](const std::string& steps) {
+    return Put("story", "a.txt", "story_00\t\nheader\n" + steps);
+  };
   ExpectMistakes(
       CheckStories,
-      {{Put("story", "a.txt", "story_00\nheader\n5\t\t\t0\t\t\t\tレオ\tやあ\t\n"), "stories.*end line"},
+      {{story("1\t\tstory_00\t1\t\t0.5"), "stories:4: the story has no end line"},
+       {story("1\t\tstory_00\t1\t\tslowly\n9999"), "stories:3: .* is not a number"},
+       {story("1\t\tstory_01\t1\t\t0\n9999"), "stories:3: .* does not list the picture story_01"},
+       {story("8\t\t\t0\t\t\t\t\t\t31\n9999"), "stories:3: there is no music 31"},
+       {story("10\t\t\t0\n9999"), "stories:3: unknown target"},
        {Put("story", "a.txt", "char_nobody\nheader\n9999\n"), "stories:1: .* has no char_nobody"}});
   ExpectMistakes(CheckCharacters, {{Say("STAGE_0", "村🐣"), "quests.csv:#: the font lacks 🐣"},
                                    {Put("tos", "tos.txt", "一\n二🐣"), "tos.txt:2: the font lacks"}});

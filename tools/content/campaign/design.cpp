@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/base/split_text.h"
 #include "content/disk.h"
 
 namespace content {
@@ -53,10 +54,8 @@ int Choose(std::string_view word, std::span<const std::string_view> choices, con
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
-  while (!text.empty()) {
-    const std::string_view part = text.substr(0, text.find(separator));
+  for (std::string_view part : SplitText(text, separator)) {
     if (!part.empty()) parts.emplace_back(part);
-    text.remove_prefix(std::min(part.size() + 1, text.size()));
   }
   return parts;
 }

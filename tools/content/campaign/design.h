@@ -48,6 +48,7 @@ SourceRow& AddRow(Build& build, const std::string& table, const SourceRow& origi
 // The position of `word` among `choices`. Any other word is a mistake at `place`.
 int Choose(std::string_view word, std::span<const std::string_view> choices, const Place& place);
 
+// The parts that are not empty.
 std::vector<std::string> Split(std::string_view text, char separator);
 
 // A whole amount as a shop would write it: 1234 becomes 1200.

@@ -1,18 +1,43 @@
 #include <algorithm>
 
-#include "content/campaign/design.h"
 #include "content/checks/checks.h"
 #include "engine/render/font.h"
 #include "engine/render/utf8.h"
+#include "screens/story/story_script.h"
 
 namespace content {
 namespace {
 
-void CheckStory(const CheckedContent& content, const std::string& script, const Place& place) {
-  const std::vector<std::string> lines = Split(script, '\n');
-  Demand(!lines.empty() && Split(lines.back(), '\t').at(0) == "9999", place, "must end with its end line");
-  for (const std::string& picture : Split(script.substr(0, script.find('\n')), '\t')) {
-    content.NeedPicture(AssetBundleNameHelper::ToStoryTexture(picture), {place.file, 1});
+void CheckStep(const StoryStep& step, const std::vector<std::string>& pictures, const Place& place) {
+  if (step.changesPictures()) {
+    Demand(step.image.empty() || std::ranges::count(pictures, step.image) > 0, place,
+           "the first line does not list the picture {}", step.image);
+    Demand(step.action >= ActionType::None && step.action <= ActionType::Deactive, place, "unknown action");
+  } else if (step.target == StoryTarget::Music) {
+    const int music = static_cast<int>(step.bgm);
+    Demand(music >= static_cast<int>(BGMData::None) && music < std::ssize(BGM_NAMES), place,
+           "there is no music {}", music);
+  } else {
+    Demand(step.target == StoryTarget::Message, place, "unknown target");
+  }
+}
+
+void CheckStory(const CheckedContent& content, const std::string& text, const Place& place) {
+  const StoryScript script(text);
+  const std::vector<std::string> pictures = script.PictureNames();
+  for (const std::string& picture : pictures) {
+    if (!picture.empty())
+      content.NeedPicture(AssetBundleNameHelper::ToStoryTexture(picture), {place.file, 1});
+  }
+  try {
+    // A story without its end line runs into the parser's error.
+    for (int index = StoryScript::FIRST_STEP;; ++index) {
+      const StoryStep step = script.Step(index);
+      if (step.target == StoryTarget::End) return;
+      CheckStep(step, pictures, {place.file, index + 1});
+    }
+  } catch (const StoryScriptError& error) {
+    throw ContentError({place.file, error.line}, error.what());
   }
 }
 
