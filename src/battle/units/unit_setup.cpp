@@ -10,6 +10,7 @@
 #include "battle/units/unit_toughness_component.h"
 #include "battle/units/unit_weapon_shot_component.h"
 #include "data/rows/unit_rows.h"
+#include "engine/animation/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -62,5 +63,7 @@ SceneObject& GameUtils::SetUnitOrderInLayer(SceneObject& unit, int offset) {
 void GameUtils::SetUnitObjectSettingsInMenuPage(SceneObject& unit, float viewport_x, float viewport_y) {
   DisarmUnit(unit);
   Strip<UnitBaseController>(unit);
+  // What plays when a unit appears, such as a spell's meteors, is made to cover a battlefield.
+  for (const auto& flourish : unit.GetAllInChildren<ParticleSystem>()) flourish->set_enabled(false);
   unit.transform().set_position(Camera::main().ViewportToWorldPoint({viewport_x, viewport_y}));
 }
