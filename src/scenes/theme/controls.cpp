@@ -113,6 +113,14 @@ ExtButton& MakeExtButton(SceneObject& object, Action onClick) {
 
 Text& LabelOf(const Component& control) { return *control.object().Find("Text")->Get<Text>(); }
 
+Text& AddSecondLine(::Button& button) {
+  Put(LabelOf(button).object(), TopBand(6, 36, 2 * GRID));
+  Text& note = Label(button.object(), "Note", "", BottomBand(12, 26, 2 * GRID), BUTTON);
+  note.fontSize = SMALL.size;
+  DimWhenDead(note);
+  return note;
+}
+
 void AddClickSound(SceneObject& button, SEData sound) { button.Add<ButtonSoundComponent>().se = sound; }
 
 ::Button& Tab(SceneObject& parent, std::string name, std::string label, const Spot& spot) {

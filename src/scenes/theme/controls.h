@@ -38,6 +38,8 @@ inline constexpr Vec2 BUTTON_SIZE{224, 64};
 ExtButton& MakeExtButton(SceneObject& object, Action onClick = {});
 
 Text& LabelOf(const Component& control);
+// "Note": a smaller line, such as a price, under the label of a button that is 80 high.
+Text& AddSecondLine(::Button& button);
 void AddClickSound(SceneObject& button, SEData sound);
 // For a button whose handler plays no sound of its own.
 template <std::derived_from<Selectable> T>

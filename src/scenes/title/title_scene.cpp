@@ -6,6 +6,8 @@
 #include "scenes/title/header_and_footer.h"
 #include "scenes/title/stage_map_screens.h"
 #include "scenes/title/title_page.h"
+#include "scenes/title/unit_detail.h"
+#include "scenes/title/unit_growth_screens.h"
 
 void BuildTitleScene(Scene& scene) {
   scene.Add("Main Camera").Add<Camera>().backgroundColor = palette::NIGHT;
@@ -20,6 +22,8 @@ void BuildTitleScene(Scene& scene) {
   BuildDeckSelectPage(stack);
 
   // Decks, units and equipment.
+  BuildCardDetail(stack);
+  BuildUnitGrowthScreens(stack);
 
   // Gachas.
 

@@ -1,0 +1,25 @@
+#include "screens/unit_growth/level_up_unit_list_adapter.h"
+
+namespace {
+
+constexpr int CARDS_PER_FRAME = 10;
+
+}  // namespace
+
+Routine LevelUpUnitListAdapter::Preload(int count) {
+  if (pool) co_return;
+  pool.emplace(itemTemplate, object());
+  co_await pool->Preload(count, CARDS_PER_FRAME);
+}
+
+UnitCardView& LevelUpUnitListAdapter::CreateView(const Template& /*source*/, const TblUserUnit& item) {
+  UnitCardView& view = *pool.value().Rent().Get<UnitCardView>();
+  FillView(view, item);
+  return view;
+}
+
+void LevelUpUnitListAdapter::RemoveChild(int index) {
+  SceneObject& view = content->child(index);
+  pool.value().Return(view);
+  view.SetParent(object());
+}
