@@ -15,11 +15,12 @@ namespace {
 constexpr float SECONDS = 1.5f;
 constexpr int BEFORE_PUPPET = 2 * UnitPreview::ORDER;
 
-void Light(SceneObject& parent, std::string name, const std::string& art, const Spot& spot) {
+Image& Light(SceneObject& parent, std::string name, const std::string& art, const Spot& spot) {
   Image& light = Surface(parent, std::move(name), art, spot);
   light.color = palette::GOLD;
   light.blend = Blend::Additive;
   light.touchTarget = false;
+  return light;
 }
 
 void Particles(SceneObject& stage, std::string name, float height, ParticleSettings settings) {
@@ -42,7 +43,7 @@ void BuildParticles(SceneObject& stage) {
              .drag = 3.5f,
              .sizes = {0.4f, 1, 1, 0}});
   Particles(stage, "Glitter", 0,
-            {.picture = Art("cards/twinkle"),
+            {.picture = Art("result/sparkle"),
              .blend = Blend::Additive,
              .rate = 60,
              .duration = 0.7f,
@@ -65,7 +66,7 @@ AnimatorController Celebration() {
                             {"Stage/Words", Animated::Alpha, {{1.2f, 1}, {SECONDS, 0}}},
                             {"Level/Flash", Animated::Alpha, {{0, 1}, {1.2f, 0}}},
                             {"Level/Flash", Animated::Scale, {{0, 0.8f}, {0.4f, 1.6f}}, Ease::OutCubic},
-                            {"StatsFlash", Animated::Alpha, {{0, 0.4f}, {0.6f, 0}}, Ease::OutQuad}},
+                            {"StatsFlash", Animated::Alpha, {{0, 0.6f}, {0.7f, 0}}, Ease::OutQuad}},
                            {{SECONDS, "OnFinishLevelUpAnimation"}}};
   return {{{"idle"}, play}, {{.to = "play", .trigger = "LevelUp"}}};
 }
@@ -76,7 +77,7 @@ Animator& BuildLevelUpEffect(SceneObject& panel) {
   SceneObject& effect = Node(panel, "LevelUpEffect");
   effect.SetActive(false);
   Light(Node(effect, "Level", unit_detail::LEVEL), "Flash", "theme/glow", Fill());
-  Light(effect, "StatsFlash", "theme/rounded", unit_detail::STATS);
+  Light(effect, "StatsFlash", "theme/rounded", unit_detail::STATS).color = palette::SKY;
 
   SceneObject& stage = Node(effect, "Stage", unit_detail::STAGE);
   Light(stage, "Glow", "theme/glow", Fill());

@@ -15,7 +15,7 @@ namespace {
 
 // Small units stop growing here, so that a chick stays smaller than a knight.
 constexpr float MAX_SCALE = 2.3f;
-constexpr float JUMP_HEIGHT = 0.7f;
+constexpr float JUMP_HEIGHT = 0.5f;
 constexpr float JUMP_SECONDS = 0.18f;
 
 Vec2 FeetInWorld() { return Camera::main().ViewportToWorldPoint(UnitPreview::FEET); }
