@@ -15,7 +15,9 @@ void Toggle::set_isOn(bool on) {
 void Toggle::OnSubmit() {
   const Ref<ToggleGroup> peers = FindGroup();
   const bool must_stay_on = _isOn && peers && !peers->allowSwitchOff;
-  if (CanBePressed() && !must_stay_on) set_isOn(!_isOn);
+  if (!CanBePressed() || must_stay_on) return;
+  set_isOn(!_isOn);
+  onClick();
 }
 
 void Toggle::ShowValue() {

@@ -26,6 +26,8 @@ class Toggle final : public Selectable {
   Ref<ToggleGroup> group;
   // Raised by every change, also one made from code.
   Event<bool> onValueChanged;
+  // The player has switched it.
+  Event<> onClick;
 
   bool isOn() const { return _isOn; }
   void set_isOn(bool on);

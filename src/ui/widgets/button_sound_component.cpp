@@ -2,6 +2,7 @@
 
 #include "app/base/sound_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/toggle.h"
 #include "ui/widgets/ext_button.h"
 
 namespace {
@@ -10,6 +11,7 @@ template <class Visit>
 void ForEachClickEvent(SceneObject& object, Visit visit) {
   if (const Ref<Button> button = object.Get<Button>()) visit(button->onClick);
   if (const Ref<ExtButton> button = object.Get<ExtButton>()) visit(button->onClick);
+  if (const Ref<Toggle> toggle = object.Get<Toggle>()) visit(toggle->onClick);
 }
 
 }  // namespace

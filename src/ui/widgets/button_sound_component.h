@@ -3,7 +3,7 @@
 #include "app/base/sound_ids.h"
 #include "engine/scene/component.h"
 
-// Plays an effect when the `Button` or `ExtButton` on its object is clicked.
+// Plays an effect when the `Button`, `ExtButton` or `Toggle` on its object is clicked.
 class ButtonSoundComponent final : public Component {
  public:
   SEData se = SEData::Cancel;
