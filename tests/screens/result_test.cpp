@@ -6,7 +6,9 @@
 #include "app/base/sound_manager.h"
 #include "data/rows/quest_rows.h"
 #include "data/user_data.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/toggle.h"
+#include "engine/scene/scene.h"
 #include "platform/outside/advert_mediation.h"
 #include "progression/equipment/equipment_model.h"
 #include "support/battle_test.h"
@@ -150,6 +152,7 @@ TEST_F(ResultTest, ALossCanBeRestartedOrLeft) {
   driver->Wait("Result/LOSE");
   for (const char* part : {"WIN", "Stars", "TimeFrame"}) EXPECT_FALSE(driver->IsActive(part)) << part;
   driver->TapWhenReady(NEXT);
+  driver->Get<Button>(NEXT).onClick();  // There is no step left for a second press.
   EXPECT_FALSE(GameDataManager::instance()->showQuestSelectPage);
   driver->WaitScene("Title");
 }
@@ -164,6 +167,35 @@ TEST_F(ResultTest, ARetryFightsTheSameQuestAgain) {
   WaitForNewBattle();
   EXPECT_EQ(GameDataManager::instance()->quest, result.quest);
   EXPECT_FALSE(GameDataManager::instance()->showQuestSelectPage);
+}
+
+TEST_F(ResultTest, TheWayOutLeadsThroughAStoryOnlyWhenOneIsDue) {
+  struct Case {
+    bool won, unread, alwaysShow;
+    std::string winStory, shown;
+  };
+  for (const Case& c : {Case{true, true, false, "feast", "feast"},
+                        {true, false, true, "feast", "feast"},
+                        {true, false, false, "feast", ""},
+                        {true, true, true, "", ""},
+                        {false, true, false, "feast", "rout"}}) {
+    SCOPED_TRACE(fmt::format("won {}, unread {}, always {}", c.won, c.unread, c.alwaysShow));
+    SetUp();
+    quest().win_story = c.winStory;
+    quest().lose_story = "rout";
+    OptionData::SetAlwaysShowStory(c.alwaysShow);
+    ResultData result = Win();
+    result.isWin = c.won;
+    result.isShowStory = c.unread;
+    ShowResult(result);
+    driver->Tap(NEXT);
+    if (c.won) Collect("GoldGet");
+
+    const auto run = GameDataManager::instance();
+    EXPECT_EQ(run->storyFile, c.shown);
+    EXPECT_EQ(run->moveType == MoveType::Title, !c.shown.empty());
+    EXPECT_EQ(driver->Wait("Preloader").scene().name(), c.shown.empty() ? "Title_LoadingScene" : "Story_LoadingScene");
+  }
 }
 
 TEST_F(ResultTest, AWatchedVideoIsSavedBeforeItIsAnnounced) {
