@@ -194,7 +194,8 @@ TEST_F(ResultTest, TheWayOutLeadsThroughAStoryOnlyWhenOneIsDue) {
     const auto run = GameDataManager::instance();
     EXPECT_EQ(run->storyFile, c.shown);
     EXPECT_EQ(run->moveType == MoveType::Title, !c.shown.empty());
-    EXPECT_EQ(driver->Wait("Preloader").scene().name(), c.shown.empty() ? "Title_LoadingScene" : "Story_LoadingScene");
+    EXPECT_EQ(driver->Wait("Preloader").scene().name(),
+              c.shown.empty() ? "Title_LoadingScene" : "Story_LoadingScene");
   }
 }
 

@@ -53,5 +53,5 @@ void BuildTitlePage(UIManager& stack) {
   page.SetActive(true);
 
   BuildTextOverlay(stack, "TOS", "利用規約", Answers::CancelAndOk);
-  BuildTextOverlay(stack, "License", "法的情報", Answers::Ok);
+  BuildTextOverlay(stack, "License", "インフォメーション", Answers::Ok);
 }

@@ -2,8 +2,10 @@
 
 #include "engine/render/camera.h"
 #include "scenes/theme/theme.h"
+#include "scenes/title/achievements_page.h"
 #include "scenes/title/deck_select_page.h"
 #include "scenes/title/header_and_footer.h"
+#include "scenes/title/options_overlay.h"
 #include "scenes/title/stage_map_screens.h"
 #include "scenes/title/title_page.h"
 #include "scenes/title/unit_detail.h"
@@ -28,4 +30,6 @@ void BuildTitleScene(Scene& scene) {
   // Gachas.
 
   // Shops, events, achievements and options.
+  BuildAchievementsPage(stack);
+  BuildOptionsOverlay(stack);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class UIManager;
+
+// The overlay "Options".
+void BuildOptionsOverlay(UIManager& stack);
