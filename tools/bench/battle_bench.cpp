@@ -134,7 +134,10 @@ BENCHMARK(BattleFrame)->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond
 void DrawFrame(benchmark::State& state) {
   Melee melee(state.range(0));
   Renderer& renderer = Renderer::current();
-  renderer.Present();
+  for (int frame = 0; frame < 150; ++frame) {  // Until the pictures that were loaded are decoded.
+    melee.Step();
+    renderer.Present();
+  }
   const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   for (auto _ : state) {
     state.PauseTiming();
@@ -145,6 +148,6 @@ void DrawFrame(benchmark::State& state) {
   }
   Melee::Verify(state);
 }
-BENCHMARK(DrawFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
