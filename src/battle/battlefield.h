@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/base/game_config.h"
 #include "app/base/singleton_component.h"
@@ -38,11 +39,22 @@ class Battlefield : public SingletonComponent<Battlefield> {
   SceneObject& RentEffect(const std::string& key, const Template& source, Vec2 position);
   // Leaves the object alone when nothing was ever rented under the key.
   void ReturnEffect(const std::string& key, SceneObject& effect);
-  // Rents an effect that returns by itself when it has played out. None shows nothing.
+  // Rents an effect that returns by itself when it has played out. None shows nothing, and neither does
+  // an effect that has only just begun on the same spot.
   void ShowEffect(const Template& source, Vec2 position);
 
   void Created() override;
 
  private:
+  struct Onset {
+    std::string effect;
+    Vec2 position;
+    double time;
+  };
+
+  // False when the effect would only lie on top of itself.
+  bool NoteOnset(const std::string& effect, Vec2 position);
+
+  std::vector<Onset> _onsets;
   std::map<std::string, HitEffectPool> effectPoolDictionary;
 };

@@ -187,6 +187,15 @@ TEST_F(DamageTest, AnEffectReturnsToItsPoolWhenItsFirstSystemStops) {
   EXPECT_FALSE(playing());
 }
 
+TEST_F(DamageTest, ACrowdThatIsHitAtOnceSharesItsEffects) {
+  const auto playing = [] { return std::ranges::count(Scenes::active().roots(), "Spark", &SceneObject::name); };
+  for (const float x : {3.0f, 3.1f, 3.2f, 5.0f}) battlefield->ShowEffect(spark, {x, 0});
+  EXPECT_EQ(playing(), 2);
+  Play(0.16);
+  battlefield->ShowEffect(spark, {3, 0});
+  EXPECT_EQ(playing(), 3);
+}
+
 TEST_F(DamageTest, AMenuFigureNeedsNoBattleAndNeitherWalksNorDies) {
   battlefield->object().Destroy();
   unit.Destroy();
