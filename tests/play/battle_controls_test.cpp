@@ -83,6 +83,17 @@ TEST_F(BattleControlsTest, EveryCardOfTheDeckIsPlayedOnceAndThenTheSlotsStayEmpt
   EXPECT_EQ(fielded, (std::map<int, int>{{RECRUIT, 9}, {APPRENTICE, 6}}));
 }
 
+TEST_F(BattleControlsTest, TheManaAndSpellCardsActAndLeaveTheField) {
+  constexpr int SPRING = 1, METEOR = 2;
+  ChooseQuest("999999\n0,,Slime,0,1,0,0,5,0");
+  Begin({{SPRING, 3}, {METEOR, 2}});
+  for (int slot = 0; slot < CardManager::SLOTS; ++slot) Deploy(slot);
+  driver->Seconds(2);
+  EXPECT_GT(coins().manaCoinDelta, 0);
+  EXPECT_TRUE(SpawnUnitManager::instance()->enemyUnits.empty());
+  EXPECT_TRUE(army().empty());
+}
+
 TEST_F(BattleControlsTest, EquipmentLowersCostsAndOnlyARunningSkillTurnsThemGreen) {
   ChooseQuest(QUIET);
   const auto coupons = MasterDB().Table<MstEquipment>().Where(&MstEquipment::effect_type, 8).ToList();
