@@ -188,7 +188,9 @@ TEST_F(DamageTest, AnEffectReturnsToItsPoolWhenItsFirstSystemStops) {
 }
 
 TEST_F(DamageTest, ACrowdThatIsHitAtOnceSharesItsEffects) {
-  const auto playing = [] { return std::ranges::count(Scenes::active().roots(), "Spark", &SceneObject::name); };
+  const auto playing = [] {
+    return std::ranges::count(Scenes::active().roots(), "Spark", &SceneObject::name);
+  };
   for (const float x : {3.0f, 3.1f, 3.2f, 5.0f}) battlefield->ShowEffect(spark, {x, 0});
   EXPECT_EQ(playing(), 2);
   Play(0.16);
