@@ -108,6 +108,7 @@ UserData UserData::FromJson(std::string_view text) {
   wallet.user_level = WholeNumber(json, "user_level", 0);
   wallet.user_exp = WholeNumber(json, "user_exp", 0);
   wallet.userId = json.value("userId", "");
+  wallet.paidReceipts = json.value("_receipts", std::vector<std::string>());
   wallet._balances = {.gold = WholeNumber<std::int64_t>(json, "_gold", 0),
                       .diamond = WholeNumber(json, "_diamond", DIAMONDS_WHEN_NOT_IN_FILE),
                       .redDiamond = WholeNumber<std::int64_t>(json, "_red_diamond", 0)};
@@ -124,9 +125,10 @@ UserData UserData::FromJson(std::string_view text) {
 void UserData::Write(const Balances& balances) const {
   Json items = Json::array();
   for (const ItemData& item : _items) items.push_back({{"i", item.i}, {"n", item.n}});
-  const Json json = {
+  Json json = {
       {"user_level", user_level},           {"user_exp", user_exp},   {"userId", userId},
       {"_items", std::move(items)},         {"_gold", balances.gold}, {"_diamond", balances.diamond},
       {"_red_diamond", balances.redDiamond}};
+  if (!paidReceipts.empty()) json["_receipts"] = paidReceipts;
   files::WriteWhole(GetFilePath(), Crypt::Encrypt(json.dump()));
 }

@@ -64,6 +64,9 @@ class UserData final {
   OnChangeValue onDiamondChange;
   OnChangeValue onRedDiamondChange;
 
+  // The store purchases whose bonus is in the balances. Saved with them, so that none is paid twice.
+  std::vector<std::string> paidReceipts;
+
   // Part of the file's format, and of no rule.
   int user_level = 0;
   int user_exp = 0;

@@ -1,5 +1,9 @@
 #include "data/user_db_client.h"
 
+#include <algorithm>
+#include <array>
+
+#include "data/rows/gasha_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
 #include "data/unreadable_file.h"
@@ -8,13 +12,15 @@
 
 namespace {
 
-// Early seeds lack this one table.
-const TableSchema& LateTable() { return TblEventQuestAllClearHistory::schema(); }
+// Early seeds lack these.
+std::array<const TableSchema*, 2> LateTables() {
+  return {&TblEventQuestAllClearHistory::schema(), &TblStoreReceipt::schema()};
+}
 
 void RequireSave(Database& database) {
   database.RequireIntact();
   for (const TableSchema* table : UserTables()) {
-    if (table != &LateTable()) database.RequireTable(*table);
+    if (std::ranges::count(LateTables(), table) == 0) database.RequireTable(*table);
   }
 }
 
@@ -48,7 +54,7 @@ void UserDBClient::Open() {
     // Before the first write, so that a damaged save is left as it is.
     RequireSave(*database);
     database->UseWriteAheadLog();
-    database->CreateTable(LateTable());
+    for (const TableSchema* table : LateTables()) database->CreateTable(*table);
     _connection = std::move(database);
   } catch (const std::exception& error) {
     throw UnreadableFile("セーブデータ", GetFilePath().string(), error.what());

@@ -3,6 +3,7 @@
 #include "data/data_services2.h"
 #include "data/rows/quest_rows.h"
 #include "data/rows/stage_rows.h"
+#include "engine/core/saturate.h"
 #include "platform/device_clock.h"
 
 std::vector<MstGasha> MstGasha::GetAllGasha() { return MasterDB().Table<MstGasha>().ToList(); }
@@ -22,3 +23,5 @@ bool MstGasha::IsOpen() const {
                            .FirstOrDefault();
   return easiest && easiest->clear_status != 0;
 }
+
+int MstGasha::CostOf(int count) const { return ClampToInt32(std::int64_t{cost} * count); }

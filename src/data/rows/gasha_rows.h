@@ -17,6 +17,9 @@ struct MstGasha {
   // Whether it is on offer now, by the device's clock and the player's progress. A pick-up never is: those
   // are chosen by the day.
   bool IsOpen() const;
+  // The price of so many draws in the game's currency.
+  int CostOf(int count) const;
+  bool takesRedDiamonds() const { return static_cast<CostType>(cost_type) != CostType::Diamond; }
 
   const std::string& gasha_store_id() const { return android_store_id; }
   const std::string& gasha_store_id_10() const { return android_store_id_10; }
@@ -51,4 +54,11 @@ struct MstGetCardData {
   int unit_id = 0;
   float percentage = 0;  // A weight: those of one pool need not add up to 100.
   int num = 0;
+};
+
+// A store purchase whose cards have been credited.
+struct TblStoreReceipt {
+  static const TableSchema& schema();
+
+  std::string receipt;
 };

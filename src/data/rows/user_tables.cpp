@@ -2,6 +2,7 @@
 
 #include "data/rows/achievement_rows.h"
 #include "data/rows/equipment_rows.h"
+#include "data/rows/gasha_rows.h"
 #include "data/rows/quest_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
@@ -116,6 +117,12 @@ const TableSchema& TblStageReward::schema() {
   return table;
 }
 
+const TableSchema& TblStoreReceipt::schema() {
+  using R = TblStoreReceipt;
+  static const TableSchema table("t_store_receipt", {ROW_COLUMN(receipt).Key()});
+  return table;
+}
+
 const TableSchema& TblUpgradableParameter::schema() {
   using R = TblUpgradableParameter;
   static const TableSchema table("t_upgradable_parameter", {ROW_COLUMN(id).Key(), ROW_COLUMN(level)});
@@ -157,7 +164,8 @@ const std::vector<const TableSchema*>& UserTables() {
                                                          &TblQuestBestTime::schema(),
                                                          &TblStage::schema(),
                                                          &TblStageReward::schema(),
-                                                         &TblUpgradableParameter::schema(),
+                                                         &TblStoreReceipt::schema(),
+&TblUpgradableParameter::schema(),
                                                          &TblUserDeck::schema(),
                                                          &TblUserDeckEquipment::schema(),
                                                          &TblUserUnit::schema()};

@@ -9,6 +9,7 @@
 #include "engine/core/faults.h"
 #include "engine/core/ref.h"
 #include "engine/core/run.h"
+#include "platform/device_clock.h"
 #include "platform/packaged_resources.h"
 #include "platform/service_record.h"
 #include "platform/system/system_sheet.h"
@@ -36,7 +37,8 @@ Ledger ReadLedger() { return service_record::Read(RECORD); }
 
 std::string RecordSale(const std::string& product_id) {
   Ledger ledger = ReadLedger();
-  const std::string receipt = fmt::format("receipt-{:06}", ++ledger.sold);
+  // The time keeps receipts apart even if the books are lost and the count starts again.
+  const std::string receipt = fmt::format("receipt-{:06}-{}", ++ledger.sold, DeviceClock::unixSeconds());
   ledger.pending[receipt] = product_id;
   service_record::Write(RECORD, ledger);
   return receipt;

@@ -13,6 +13,8 @@
 // is up to the gacha page.
 class GashaUtility final {
  public:
+  static constexpr int TEN_DRAW = 10;
+
   // One drawn card.
   struct GetCardData {
     std::optional<MstUnit> unit;  // None when the master data lacks it.
