@@ -125,10 +125,9 @@ UserData UserData::FromJson(std::string_view text) {
 void UserData::Write(const Balances& balances) const {
   Json items = Json::array();
   for (const ItemData& item : _items) items.push_back({{"i", item.i}, {"n", item.n}});
-  Json json = {
-      {"user_level", user_level},           {"user_exp", user_exp},   {"userId", userId},
-      {"_items", std::move(items)},         {"_gold", balances.gold}, {"_diamond", balances.diamond},
-      {"_red_diamond", balances.redDiamond}};
+  Json json = {{"user_level", user_level},           {"user_exp", user_exp},   {"userId", userId},
+               {"_items", std::move(items)},         {"_gold", balances.gold}, {"_diamond", balances.diamond},
+               {"_red_diamond", balances.redDiamond}};
   if (!paidReceipts.empty()) json["_receipts"] = paidReceipts;
   files::WriteWhole(GetFilePath(), Crypt::Encrypt(json.dump()));
 }

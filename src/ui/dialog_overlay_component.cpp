@@ -8,7 +8,8 @@ void DialogOverlayComponent::Show(const std::any& data) {
   SetLabelIfGiven(cancel, arg.cancelText);
   SetLabelIfGiven(ok, arg.okText);
   if (okButton) okButton->interactable = arg.okButtonState;
-  if (const Ref<ScrollView> view = object().GetInChildren<ScrollView>()) view->set_verticalNormalizedPosition(1);
+  if (const Ref<ScrollView> view = object().GetInChildren<ScrollView>())
+    view->set_verticalNormalizedPosition(1);
   BaseOverlayComponent::Show(data);
 }
 

@@ -165,7 +165,7 @@ const std::vector<const TableSchema*>& UserTables() {
                                                          &TblStage::schema(),
                                                          &TblStageReward::schema(),
                                                          &TblStoreReceipt::schema(),
-&TblUpgradableParameter::schema(),
+                                                         &TblUpgradableParameter::schema(),
                                                          &TblUserDeck::schema(),
                                                          &TblUserDeckEquipment::schema(),
                                                          &TblUserUnit::schema()};

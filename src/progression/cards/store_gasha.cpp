@@ -49,7 +49,8 @@ std::optional<std::int64_t> PayBonusIfOwed(const std::string& receipt) {
 
 }  // namespace
 
-std::optional<StoreGasha::Goods> StoreGasha::Credit(const std::string& product_id, const std::string& receipt) {
+std::optional<StoreGasha::Goods> StoreGasha::Credit(const std::string& product_id,
+                                                    const std::string& receipt) {
   const std::optional<MstGasha> mst = SellerOf(product_id);
   if (!mst) return std::nullopt;
   const bool ten_draw = mst->gasha_store_id() != product_id;
@@ -58,12 +59,14 @@ std::optional<StoreGasha::Goods> StoreGasha::Credit(const std::string& product_i
   if (!UserDB().Find<TblStoreReceipt>(receipt)) {
     goods.units = DrawAgainst(receipt, *mst, ten_draw ? GashaUtility::TEN_DRAW : 1);
     if (goods.units.empty()) return std::nullopt;
-    AchievementManager::instance().AddValueAndCheckAchieved(AchievementType::PayingGashaNum, std::ssize(goods.units));
+    AchievementManager::instance().AddValueAndCheckAchieved(AchievementType::PayingGashaNum,
+                                                            std::ssize(goods.units));
   }
   if (ten_draw) goods.bonusGold = PayBonusIfOwed(receipt);
   return goods;
 }
 
 std::int64_t StoreGasha::BonusGold() {
-  return SaturatingMultiply(2, RewardUtility::GetVideoAdGold(GameDataManager::instance()->maxBaseGold, WeeklyBonus::instance()));
+  return SaturatingMultiply(
+      2, RewardUtility::GetVideoAdGold(GameDataManager::instance()->maxBaseGold, WeeklyBonus::instance()));
 }

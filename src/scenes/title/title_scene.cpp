@@ -4,6 +4,7 @@
 #include "scenes/theme/theme.h"
 #include "scenes/title/achievements_page.h"
 #include "scenes/title/deck_select_page.h"
+#include "scenes/title/gacha_screens.h"
 #include "scenes/title/header_and_footer.h"
 #include "scenes/title/options_overlay.h"
 #include "scenes/title/stage_map_screens.h"
@@ -28,6 +29,7 @@ void BuildTitleScene(Scene& scene) {
   BuildUnitGrowthScreens(stack);
 
   // Gachas.
+  BuildGachaScreens(stack);
 
   // Shops, events, achievements and options.
   BuildAchievementsPage(stack);

@@ -1,0 +1,258 @@
+#include "screens/gacha/gasha_page_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "data/assets/unit_data_cache_store.h"
+#include "data/user_data.h"
+#include "engine/core/faults.h"
+#include "engine/routines/streams.h"
+#include "progression/cards/gasha_utility.h"
+#include "progression/cards/store_gasha.h"
+#include "screens/gacha/gasha_confirm_overlay_component.h"
+#include "screens/gacha/gasha_result_overlay_component.h"
+#include "services/rate_my_app.h"
+#include "services/remote_config_constants.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr float STORE_TAP_LOCK_SECONDS = 0.5f;
+constexpr int RARITY_WORTH_A_REVIEW = 5;
+
+const char* TextOf(PurchaseFailure failure) {
+  switch (failure) {
+    case PurchaseFailure::PurchasingUnavailable:
+      return "購入処理が失敗しました。";
+    case PurchaseFailure::EarlierPurchasePending:
+      return "購入が処理途中の商品があります。\n"
+             "申し訳ございませんが、通信環境がよい場所でアプリを再起動してください。";
+    case PurchaseFailure::ProductUnavailable:
+      return "商品が利用できません。申し訳ございませんがサポートに連絡をお願い致します。";
+    case PurchaseFailure::SignatureInvalid:
+      return "署名情報が不正です。サポートまでご連絡をお願い致します。";
+    case PurchaseFailure::CancelledByUser:
+      return "お客様により購入処理がキャンセルされました。";
+    case PurchaseFailure::PaymentDeclined:
+      return "購入が失敗しました。支払い設定等をご確認して再度お試しください。";
+    case PurchaseFailure::DuplicateTransaction:
+      return "この購入はすでに処理されています。";
+    case PurchaseFailure::Unknown:
+      break;
+  }
+  return "不明なエラーです。サポートまでご連絡をお願い致します.";
+}
+
+void AnnounceBonus(std::int64_t gold) {
+  UIManager::instance()->ShowDialog(fmt::format("ボーナスとして{}GOLDをプレゼントします！", gold), {},
+                                    "はい");
+}
+
+bool CallsForReview(const std::vector<MstUnit>& units) {
+  return std::ranges::max(units, {}, &MstUnit::rarity).rarity >= RARITY_WORTH_A_REVIEW &&
+         RateMyApp::instance()->IsShowRateMyAppOnGacha();
+}
+
+void AskForReview() {
+  UIManager::instance()->HideOverlay();
+  RateMyApp::instance()->ShowRateMyApp(RateMyApp::RateType::Gacha);
+}
+
+Routine LoadBehindCover(std::vector<MstUnit> units) {
+  UIManager::instance()->ShowLoading();
+  auto load = UnitDataCacheStore::CacheUnitData(units, UnitDataType::Card | UnitDataType::Prefab);
+  co_await load;
+  UIManager::instance()->HideLoading();
+}
+
+}  // namespace
+
+void GashaPageController::OnPreShow(const std::any& /*data*/) {
+  _isDone = false;
+  hasPurchaseInitializeError = false;
+  ReadGashas();
+  purchasing.emplace(std::bind_front(&GashaPageController::OnInitialize, this),
+                     std::bind_front(&GashaPageController::OnPurchasingCallback, this));
+  purchasing->Initialize(ProductIds());
+}
+
+void GashaPageController::ReadGashas() {
+  const bool open_all = RemoteConfig::GetBool(RemoteConfigConstants::OPEN_ALL_GASHA);
+  freeGasha.clear();
+  goldGasha.clear();
+  pickUpGasha = open_all ? std::vector<MstGasha>() : GashaUtility::GetPickUpGasha();
+  for (const MstGasha& mst : MstGasha::GetAllGasha()) {
+    if (!open_all && !mst.IsOpen()) continue;
+    (mst.is_pickup ? pickUpGasha : mst.is_free ? freeGasha : goldGasha).push_back(mst);
+  }
+}
+
+std::vector<std::string> GashaPageController::ProductIds() const {
+  std::vector<std::string> ids;
+  for (const std::vector<MstGasha>* gashas : {&goldGasha, &pickUpGasha}) {
+    for (const MstGasha& mst : *gashas)
+      ids.insert(ids.end(), {mst.gasha_store_id(), mst.gasha_store_id_10()});
+  }
+  std::erase(ids, "");
+  return ids;
+}
+
+void GashaPageController::OnInitialize(std::optional<StoreStartFailure> failure) {
+  _isDone = true;
+  if (!failure) return;
+  hasPurchaseInitializeError = true;
+  if (failure == StoreStartFailure::PurchasingUnavailable) {
+    UIManager::instance()->ShowDialog("購入機能が利用できません", {}, "OK");
+  } else if (failure == StoreStartFailure::NoProductsAvailable) {
+    UIManager::instance()->ShowDialog("商品が利用できません。", {}, "OK");
+  }
+}
+
+void GashaPageController::Show(const std::any& data) {
+  BaseTitlePageController::Show(data);
+  disableTouch = false;
+  if (hasPurchaseInitializeError) {
+    goldGasha.clear();
+    std::erase_if(pickUpGasha, [](const MstGasha& mst) { return mst.is_premium; });
+  }
+
+  const auto draw = [this](int count) {
+    return [this, count](const MstGasha& mst) { OnClickGashaButton(mst, count); };
+  };
+  std::vector<GashaListViewAdapter::Item> gashaList;
+  for (const std::vector<MstGasha>* gashas : {&freeGasha, &pickUpGasha, &goldGasha}) {
+    for (const MstGasha& mst : *gashas) gashaList.push_back({mst, draw(1), draw(GashaUtility::TEN_DRAW)});
+  }
+  std::ranges::stable_sort(gashaList, {}, [](const auto& row) { return row.mstData.id; });
+
+  adapter->purchasing = *purchasing;
+  adapter->data = gashaUIData;
+  adapter->ReplaceList(std::move(gashaList));
+}
+
+void GashaPageController::OnScrollValueChanged(Vec2 position) {
+  scrollLeft->SetActive(position.x > 0.1f);
+  scrollRight->SetActive(position.x < 0.9f);
+}
+
+void GashaPageController::OnClickGashaButton(const MstGasha& mst, int count) {
+  if (count == GashaUtility::TEN_DRAW && !mst.gasha_store_id_10().empty())
+    return BuyInStore(mst.gasha_store_id_10());
+  if (!mst.gasha_store_id().empty()) return BuyInStore(mst.gasha_store_id());
+
+  const UserData& wallet = UserData::CreateInstance();
+  UIManager::instance()->ShowOverlay(
+      "GashaConfirm", GashaConfirmOverlayComponent::Arguments{
+                          .now = mst.takesRedDiamonds() ? wallet.redDiamond() : wallet.diamond(),
+                          .cost = mst.CostOf(count),
+                          .onClose = Bind(*this, &GashaPageController::BuyWithDiamonds, mst, count)});
+}
+
+void GashaPageController::BuyWithDiamonds(const MstGasha& mst, int count) {
+  const std::vector<TblUserUnit> rows = GashaUtility::DoGacha(mst, count);
+  if (rows.empty()) return UIManager::instance()->ShowErrorDialog();
+
+  UserData& wallet = UserData::CreateInstance();
+  const std::int64_t cost = mst.CostOf(count);
+  if (mst.takesRedDiamonds()) {
+    wallet.set_redDiamond(std::max(wallet.redDiamond(), cost) - cost);
+  } else {
+    wallet.set_diamond(std::max(wallet.diamond(), cost) - cost);
+  }
+  wallet.Save();
+  OnShowGashaAnimation(rows, {});
+}
+
+void GashaPageController::BuyInStore(const std::string& product_id) {
+  if (std::exchange(disableTouch, true)) return;
+  After(*this, STORE_TAP_LOCK_SECONDS, Bind(*this, &GashaPageController::CancelDisableTouchFlag));
+  purchasing->Purchase(product_id);
+}
+
+bool GashaPageController::OnPurchasingCallback(std::optional<PurchaseFailure> failure, const Product& product,
+                                               const std::string& receipt) {
+  if (!_isDone) hasPurchaseInitializeError = failure.has_value();
+  if (failure) {
+    UIManager::instance()->ShowDialog(TextOf(*failure), {}, "はい");
+    return true;
+  }
+
+  const std::optional<StoreGasha::Goods> goods = StoreGasha::Credit(product.id, receipt);
+  if (!goods) return false;
+  const std::optional<std::int64_t> bonus = goods->bonusGold;
+  if (goods->units.empty()) {
+    if (bonus) AnnounceBonus(*bonus);  // The game was stopped between the cards and the gold.
+  } else if (bonus) {
+    OnShowGashaAnimation(goods->units, [bonus] {
+      UIManager::instance()->HideOverlay();
+      AnnounceBonus(*bonus);
+    });
+  } else {
+    OnShowGashaAnimation(goods->units, {});
+  }
+  return true;
+}
+
+void GashaPageController::OnShowGashaAnimation(const std::vector<TblUserUnit>& rows,
+                                               std::function<void()> onFinish) {
+  Haul haul{.onFinish = std::move(onFinish)};
+  for (const TblUserUnit& row : rows) haul.units.push_back(row.GetMstUnit());
+  _unrevealed.push_back(std::move(haul));
+}
+
+// Late in the frame, when a switch to another page that was asked for in this frame has put up its cover.
+void GashaPageController::StartNextReveal() {
+  if (_unrevealed.empty() || _reveal.running()) return;
+  const UIManager& stack = *UIManager::instance();
+  if (stack.overlay() || stack.LoadCanvas->activeSelf()) return;
+  Haul haul = std::move(_unrevealed.front());
+  _unrevealed.pop_front();
+  _reveal = StartRoutine(RevealUndisturbed(std::move(haul)));
+}
+
+// Touches need no switch: first the loading cover and then the reveal lie over the whole screen.
+Routine GashaPageController::RevealUndisturbed(Haul haul) {
+  const Ref<UIManager> stack = UIManager::instance();
+  stack->enableBackKey = false;
+  try {
+    auto reveal = Reveal(std::move(haul));
+    co_await reveal;
+  } catch (...) {
+    Faults::Report("revealing a draw", std::current_exception());
+    anim->object().SetActive(false);
+    stack->ShowErrorDialog();
+  }
+  stack->enableBackKey = true;
+  UnitDataCacheStore::ClearCache(UnitDataType::Prefab);
+}
+
+Routine GashaPageController::Reveal(Haul haul) {
+  auto load = LoadBehindCover(haul.units);
+  co_await load;
+  const bool several = haul.units.size() > 1;
+  for (const MstUnit& unit : haul.units) {
+    auto reveal = RevealUnit(unit, several);
+    co_await reveal;
+    if (_dismissal == Dismissal::Skip) break;
+  }
+
+  if (!haul.onFinish && CallsForReview(haul.units)) haul.onFinish = AskForReview;
+  if (several) {
+    UIManager::instance()->ShowOverlay("GashaResult",
+                                       GashaResultOverlayComponent::Arguments{haul.units, haul.onFinish});
+  } else if (haul.onFinish) {
+    haul.onFinish();
+  }
+}
+
+Routine GashaPageController::RevealUnit(MstUnit unit, bool skippable) {
+  const auto dismiss = [this](Dismissal how) -> std::function<void()> {
+    return [this, how] { _dismissal = how; };
+  };
+  _dismissal = Dismissal::None;
+  anim->StartAnimation({unit, UnitDataCacheStore::prefabCache().at(unit.prefab)}, dismiss(Dismissal::Tap),
+                       skippable ? dismiss(Dismissal::Skip) : nullptr);
+  co_await Until([this] { return _dismissal != Dismissal::None; });
+}
