@@ -60,9 +60,11 @@ void BuildCard(SceneObject& card) {
   auto& view = card.Add<CardView>();
   view.inGame = true;
   view.font = Digits();
-  SceneObject& plate = Node(card, "Cost", At(anchor::TOP_LEFT, {22, -22}, Vec2(0.0f)));
-  plate.transform().set_scale(0.85f);
+  // Over the card's own plate, which darkens with the card just when the player wants to read the cost.
+  SceneObject& plate =
+      Icon(card, "Cost", "battle/cost_plate", Around({22, CARD_SIZE.y - 22}, {48, 48})).object();
   view.cost = Icon(plate, "Digit", "digits/0", Sized({32, 40}));
+  view.cost->transform().set_scale(0.85f);
 }
 
 void Hand(SceneObject& parent, CardManager& cards, BattleHud& hud) {
