@@ -57,6 +57,7 @@ std::string_view TrimSpace(std::string_view text) {
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
+  if (pattern.ends_with('%')) return FormatNumber(value * 100, pattern.substr(0, pattern.size() - 1)) + '%';
   const std::size_t decimals = FractionPart(pattern).size();
   // Halves round away from zero, as people expect; printing alone would round them to even.
   const double scale = std::pow(10.0, static_cast<double>(decimals));

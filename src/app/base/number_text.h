@@ -25,7 +25,8 @@ std::optional<T> ParseNumber(std::string_view text) {
 using FormatArgument = std::variant<std::int64_t, double, std::string>;
 
 // Writes a number to a pattern: each "0" is a digit that always shows, each "#" one that shows only where it
-// matters, and a "," groups the thousands. "00" gives 07, "0.##" gives 1.5, "#,0" gives 1,200.
+// matters, and a "," groups the thousands. "00" gives 07, "0.##" gives 1.5, "#,0" gives 1,200. A
+// closing "%" makes it a percentage: "0.#%" writes 1.25 as 125%.
 std::string FormatNumber(double value, std::string_view pattern);
 
 // Fills the "{0}" and "{1:00}" of a text from the text table; "{{" and "}}" stand for braces. A placeholder
