@@ -114,10 +114,24 @@ RarityStarView& RarityStars(SceneObject& parent, std::string name, const Spot& s
   return row.Add<RarityStarView>();
 }
 
+SceneObject& StarRow(SceneObject& parent, const Spot& spot, Vec2 alignment) {
+  SceneObject& row = Row(parent, "Stars", spot, 0, alignment);
+  for (int i = 0; i < 5; ++i) Icon(row, "Star", "icons/star", Sized(Vec2(spot.sizeDelta.y)));
+  return row;
+}
+
 Text& Badge(SceneObject& parent, std::string name, std::string text, const Spot& spot) {
   Image& mark = Surface(parent, std::move(name), "theme/badge", spot);
   mark.touchTarget = false;
   return Label(mark.object(), "Text", std::move(text), Fill({4, 0, 4, 0}), TAG);
+}
+
+SceneObject& ScrollHint(SceneObject& list, Vec2 side) {
+  const bool left = side == anchor::LEFT;
+  SceneObject& hint = Node(list, left ? "ScrollLeft" : "ScrollRight", At(side, {left ? -20 : 20, 0}, {56, 56}));
+  hint.SetActive(false);
+  Icon(hint, "Arrow", left ? "icons/back" : "icons/next").color = palette::GOLD;
+  return hint;
 }
 
 TutorialArrow& GuideArrow(SceneObject& parent) {

@@ -53,8 +53,12 @@ Text& Amount(SceneObject& parent, std::string name, const std::string& icon, con
 Toggle& Star(SceneObject& parent, std::string name, const Spot& spot);
 // Five of them, as high as the spot.
 RarityStarView& RarityStars(SceneObject& parent, std::string name, const Spot& spot);
+// Five plain stars, for a screen that switches off those beyond a rarity.
+SceneObject& StarRow(SceneObject& parent, const Spot& spot, Vec2 alignment = anchor::CENTER);
 // A red mark for a count or a short word. Returns its label, whose parent is the mark.
 Text& Badge(SceneObject& parent, std::string name, std::string text, const Spot& spot);
+// An arrow over the left or right end of a list, as `side` says, switched off until there is more to see there.
+SceneObject& ScrollHint(SceneObject& list, Vec2 side);
 // Points down at the parent's top edge.
 TutorialArrow& GuideArrow(SceneObject& parent);
 // White digits, 32 by 40, to be tinted.

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "scenes/theme/theme.h"
 #include "scenes/title/achievements_page.h"
+#include "scenes/title/deck_edit_page.h"
 #include "scenes/title/deck_select_page.h"
 #include "scenes/title/gacha_screens.h"
 #include "scenes/title/header_and_footer.h"
@@ -27,6 +28,7 @@ void BuildTitleScene(Scene& scene) {
   // Decks, units and equipment.
   BuildCardDetail(stack);
   BuildUnitGrowthScreens(stack);
+  BuildDeckEditPage(stack);
 
   // Gachas.
   BuildGachaScreens(stack);

@@ -1,0 +1,6 @@
+#pragma once
+
+class UIManager;
+
+// The page "DeckEdit".
+void BuildDeckEditPage(UIManager& stack);
