@@ -5,6 +5,7 @@
 #include "scenes/title/achievements_page.h"
 #include "scenes/title/deck_edit_page.h"
 #include "scenes/title/deck_select_page.h"
+#include "scenes/title/equipment_screens.h"
 #include "scenes/title/gacha_screens.h"
 #include "scenes/title/header_and_footer.h"
 #include "scenes/title/options_overlay.h"
@@ -29,6 +30,7 @@ void BuildTitleScene(Scene& scene) {
   BuildCardDetail(stack);
   BuildUnitGrowthScreens(stack);
   BuildDeckEditPage(stack);
+  BuildEquipmentScreens(stack);
 
   // Gachas.
   BuildGachaScreens(stack);

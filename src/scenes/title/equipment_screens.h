@@ -1,0 +1,6 @@
+#pragma once
+
+class UIManager;
+
+// The pages "EquipmentEdit" and "EquipmentSelect".
+void BuildEquipmentScreens(UIManager& stack);
