@@ -42,7 +42,7 @@ void AddAnswers(DialogOverlayComponent& dialog, SceneObject& row, Answers answer
 
 void StockDialog(SceneObject& overlay, Answers answers) {
   auto& dialog = overlay.Add<DialogOverlayComponent>();
-  const MessagePanel panel = MessageModal(overlay, 720);
+  const MessagePanel panel = MessageModal(overlay, 784);
   dialog.text = panel.message;
   AddAnswers(dialog, panel.buttons, answers);
 }

@@ -9,6 +9,7 @@
 #include "scenes/title/gacha_screens.h"
 #include "scenes/title/header_and_footer.h"
 #include "scenes/title/options_overlay.h"
+#include "scenes/title/shop_screens.h"
 #include "scenes/title/stage_map_screens.h"
 #include "scenes/title/title_page.h"
 #include "scenes/title/unit_detail.h"
@@ -36,6 +37,7 @@ void BuildTitleScene(Scene& scene) {
   BuildGachaScreens(stack);
 
   // Shops, events, achievements and options.
+  BuildShopScreens(stack);
   BuildAchievementsPage(stack);
   BuildOptionsOverlay(stack);
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class UIManager;
+
+// The pages "Shop" and "EquipmentShop".
+void BuildShopScreens(UIManager& stack);
