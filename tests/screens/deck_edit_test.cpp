@@ -41,8 +41,12 @@ class DeckEditTest : public PlayerTest {
     Cards::UpdateDeckData({{1, first, 1}, {1, second, 15}});
   }
 
-  static std::string Card(const char* shelf, int place) { return fmt::format("Cards/{0}/Scroll View/Viewport/Content/Card_{1}/Card_{1}", shelf, place); }
-  std::vector<std::string> Shelf(const char* name) const { return driver->Texts(fmt::format("Cards/{}/Scroll View", name)); }
+  static std::string Card(const char* shelf, int place) {
+    return fmt::format("Cards/{0}/Scroll View/Viewport/Content/Card_{1}/Card_{1}", shelf, place);
+  }
+  std::vector<std::string> Shelf(const char* name) const {
+    return driver->Texts(fmt::format("Cards/{}/Scroll View", name));
+  }
   std::string SaveLabel() const { return driver->Get<Text>(SAVE).text; }
   void Tap(const std::string& path, int times) {
     for (int i = 0; i < times; ++i) driver->Tap(path);

@@ -33,7 +33,8 @@ class ShopTest : public PlayerTest {
   static UpgradableParameterModel& upgrades() { return UpgradableParameterModel::instance(); }
   static std::int64_t Balance() { return UserData::CreateInstance().redDiamond(); }
   static std::string NameOf(UpgradeID id) {
-    return LocalizeServices::instance()->GetText(LocalizeIdConverter::ToUpgradableParameter(static_cast<int>(id)));
+    return LocalizeServices::instance()->GetText(
+        LocalizeIdConverter::ToUpgradableParameter(static_cast<int>(id)));
   }
 
   // The path of the row whose title begins so, scrolled into sight.
@@ -64,14 +65,15 @@ TEST_F(ShopTest, AnUpgradeIsUnlockedAndRaisedToItsLastLevel) {
   const std::string row = RowOf(name);
   const auto percent = [](float value) { return fmt::format("{:.4g}%", value * 100); };
   const auto price = [] { return std::to_string(upgrades().GetCost(GOLD_RATE)); };
-  EXPECT_THAT(driver->Texts(row),
-              ElementsAre(name, "効果値: " + percent(upgrades().GetNextValue(GOLD_RATE)), price(), "アンロック"));
+  EXPECT_THAT(driver->Texts(row), ElementsAre(name, "効果値: " + percent(upgrades().GetNextValue(GOLD_RATE)),
+                                              price(), "アンロック"));
 
   std::int64_t paid = upgrades().GetCost(GOLD_RATE);
   driver->Tap(row + "/Buy");
   EXPECT_THAT(driver->Texts(row),
               ElementsAre(name + " +1",
-                          fmt::format("効果値: {} → {}", percent(upgrades().GetValue(GOLD_RATE)), percent(upgrades().GetNextValue(GOLD_RATE))),
+                          fmt::format("効果値: {} → {}", percent(upgrades().GetValue(GOLD_RATE)),
+                                      percent(upgrades().GetNextValue(GOLD_RATE))),
                           price(), "+1UP"));
 
   const int last = upgrades().GetMstData(GOLD_RATE).max_level;
@@ -79,8 +81,9 @@ TEST_F(ShopTest, AnUpgradeIsUnlockedAndRaisedToItsLastLevel) {
     paid += upgrades().GetCost(GOLD_RATE);
     driver->Tap(row + "/Buy");
   }
-  EXPECT_THAT(driver->Texts(row), ElementsAre(fmt::format("{} +{}", name, last),
-                                              "効果値: " + percent(upgrades().GetValue(GOLD_RATE)), "0", "LvMax"));
+  EXPECT_THAT(driver->Texts(row),
+              ElementsAre(fmt::format("{} +{}", name, last),
+                          "効果値: " + percent(upgrades().GetValue(GOLD_RATE)), "0", "LvMax"));
   EXPECT_FALSE(driver->CanTap(row + "/Buy"));
 
   RestartToMap();
@@ -136,10 +139,10 @@ TEST_F(ShopTest, EquipmentIsSoldOnceItsUpgradeIsBought) {
   driver->Back();
   const std::string row = RowOf(name);
   driver->Tap(row + "/Buy");
-  EXPECT_THAT(driver->Texts(row),
-              ElementsAre(EquipmentModel::GetName(id, owned + 2),
-                          EquipmentModel::GetExplanation(*EquipmentModel::GetCachedMstEquipment(id), owned + 2),
-                          std::to_string(shop.GetCost(id)), "購入"));
+  EXPECT_THAT(driver->Texts(row), ElementsAre(EquipmentModel::GetName(id, owned + 2),
+                                              EquipmentModel::GetExplanation(
+                                                  *EquipmentModel::GetCachedMstEquipment(id), owned + 2),
+                                              std::to_string(shop.GetCost(id)), "購入"));
   EXPECT_FALSE(driver->CanTap(row + "/Buy"));
 
   RestartToMap();

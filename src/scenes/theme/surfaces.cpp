@@ -128,7 +128,8 @@ Text& Badge(SceneObject& parent, std::string name, std::string text, const Spot&
 
 SceneObject& ScrollHint(SceneObject& list, Vec2 side) {
   const bool left = side == anchor::LEFT;
-  SceneObject& hint = Node(list, left ? "ScrollLeft" : "ScrollRight", At(side, {left ? -20 : 20, 0}, {56, 56}));
+  SceneObject& hint =
+      Node(list, left ? "ScrollLeft" : "ScrollRight", At(side, {left ? -20 : 20, 0}, {56, 56}));
   hint.SetActive(false);
   Icon(hint, "Arrow", left ? "icons/back" : "icons/next").color = palette::GOLD;
   return hint;

@@ -57,7 +57,8 @@ RarityStarView& RarityStars(SceneObject& parent, std::string name, const Spot& s
 SceneObject& StarRow(SceneObject& parent, const Spot& spot, Vec2 alignment = anchor::CENTER);
 // A red mark for a count or a short word. Returns its label, whose parent is the mark.
 Text& Badge(SceneObject& parent, std::string name, std::string text, const Spot& spot);
-// An arrow over the left or right end of a list, as `side` says, switched off until there is more to see there.
+// An arrow over the left or right end of a list, as `side` says, switched off until there is more to see
+// there.
 SceneObject& ScrollHint(SceneObject& list, Vec2 side);
 // Points down at the parent's top edge.
 TutorialArrow& GuideArrow(SceneObject& parent);

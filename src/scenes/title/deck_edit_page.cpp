@@ -30,7 +30,8 @@ void BuildCard(SceneObject& row) {
   Badge(card.object(), "New", "NEW", At(anchor::TOP_RIGHT, {2, 2}, {60, 28}));
 }
 
-Shelf BuildShelf(SceneObject& parent, std::string name, const Spot& spot, std::string title, std::string advice) {
+Shelf BuildShelf(SceneObject& parent, std::string name, const Spot& spot, std::string title,
+                 std::string advice) {
   SceneObject& well = Well(parent, std::move(name), spot);
   const Spot top = TopBand(4, 32, 2 * GRID);
   Text& heading = Label(well, "Heading", std::move(title), top, BODY.In(palette::GOLD).Left());
@@ -48,7 +49,8 @@ void BuildShelves(Editor& editor, SceneObject& area) {
   editor.deckViewScrollRight = deck.right;
   deck.list.scroll().onValueChanged.Subscribe(editor, &Editor::OnDeckCardViewChangeScroll);
 
-  const Shelf owned = BuildShelf(shelves, "Owned", BottomBand(0, SHELF_HEIGHT), "所持カード", "タップでデッキに入れる");
+  const Shelf owned =
+      BuildShelf(shelves, "Owned", BottomBand(0, SHELF_HEIGHT), "所持カード", "タップでデッキに入れる");
   editor.haveCardScroll = owned.list;
   editor.haveCardViewScrollLeft = owned.left;
   editor.haveCardViewScrollRight = owned.right;
@@ -66,7 +68,8 @@ void BuildTools(Editor& editor, SceneObject& area) {
   Label(panel, "InfoCaption", "カードの表示", TopBand(17 * GRID, 32), CAPTION);
   editor.infoButton = unit_card::CaptionButton(panel, button_at(21 * GRID));
   Icon(panel, "Divider", "theme/divider", TopBand(31 * GRID, 16, 3 * GRID));
-  Label(panel, "Advice", "カードを長押しすると\n詳細を確認できます", BottomBand(4 * GRID, 64, 3 * GRID), CAPTION);
+  Label(panel, "Advice", "カードを長押しすると\n詳細を確認できます", BottomBand(4 * GRID, 64, 3 * GRID),
+        CAPTION);
 }
 
 void BuildSave(Editor& editor, SceneObject& area) {

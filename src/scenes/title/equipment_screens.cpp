@@ -66,19 +66,24 @@ void BuildGrid(EquipmentSelectController& select, SceneObject& area) {
   select.parent->Add<GridLayout>(Vec2(124, 136), Vec2(GRID), 5).padding = {2 * GRID, 12, 0, 12};
   select.parent->Add<SizeToContent>();
   select.prefab = {"Equipment", BuildTile};
-  select.emptyNote =
-      Label(well, "Empty", "軍備を持っていません\nステージの★報酬や「軍備購入」で手に入ります", Fill(), CAPTION).object();
+  select.emptyNote = Label(well, "Empty", "軍備を持っていません\nステージの★報酬や「軍備購入」で手に入ります",
+                           Fill(), CAPTION)
+                         .object();
 }
 
 void BuildChoice(EquipmentSelectController& select, SceneObject& area) {
-  SceneObject& panel = Panel(area, "Choice", {anchor::BOTTOM_RIGHT, anchor::TOP_RIGHT, anchor::RIGHT, {0, 0}, {CHOICE_WIDTH, 0}});
+  SceneObject& panel = Panel(
+      area, "Choice", {anchor::BOTTOM_RIGHT, anchor::TOP_RIGHT, anchor::RIGHT, {0, 0}, {CHOICE_WIDTH, 0}});
   SceneObject& socket = Well(panel, "Socket", At(anchor::TOP, {0, -4 * GRID}, {160, 160}));
   Icon(socket, "Glow", "theme/glow").color = palette::SKY.WithAlpha(0.5f);
   select.image = BundleIcon(socket, "Icon", Sized({128, 128}));
   select.stars = StarRow(panel, TopBand(25 * GRID, 32));
   select.itemName = Label(panel, "Name", "", TopBand(30 * GRID, 40, 3 * GRID), HEADING);
-  select.explanation = Label(panel, "Explanation", "", TopBand(36 * GRID, 72, 3 * GRID), BODY.In(palette::GOOD).Wrapped());
-  select.noChoiceNote = Label(panel, "NoChoice", "この枠には\n何も装備しません", TopBand(30 * GRID, 72, 3 * GRID), CAPTION).object();
+  select.explanation =
+      Label(panel, "Explanation", "", TopBand(36 * GRID, 72, 3 * GRID), BODY.In(palette::GOOD).Wrapped());
+  select.noChoiceNote =
+      Label(panel, "NoChoice", "この枠には\n何も装備しません", TopBand(30 * GRID, 72, 3 * GRID), CAPTION)
+          .object();
   theme::Button(panel, "Decide", "決定", At(anchor::BOTTOM, {0, 4 * GRID}, BUTTON_SIZE),
                 Bind(select, &EquipmentSelectController::OnClickBack));
 }

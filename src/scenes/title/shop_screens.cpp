@@ -25,8 +25,10 @@ ProductRow BuildProductRow(SceneObject& row, std::string button_label) {
   SceneObject& plate = Plate(row, "Product", Fill());
   return {Well(plate, "Socket", At(anchor::LEFT, {GRID, 0}, {80, 80})),
           theme::Column(plate, "Lines", Fill({13 * GRID, 0, 0, 0}), 4, anchor::LEFT),
-          Amount(plate, "Price", CurrencyArt(Currency::RedDiamond), At(anchor::RIGHT, {-22 * GRID, 0}, {120, 40})),
-          Sounding(theme::Button(plate, "Buy", std::move(button_label), At(anchor::RIGHT, {-GRID, -2}, {160, 72}), {}))};
+          Amount(plate, "Price", CurrencyArt(Currency::RedDiamond),
+                 At(anchor::RIGHT, {-22 * GRID, 0}, {120, 40})),
+          Sounding(theme::Button(plate, "Buy", std::move(button_label),
+                                 At(anchor::RIGHT, {-GRID, -2}, {160, 72}), {}))};
 }
 
 void BuildUpgradeRow(SceneObject& row) {
@@ -55,7 +57,8 @@ void BuildEquipmentRow(SceneObject& row) {
 
 // A page with the shop's keeper and his greeting to the left of the goods.
 template <class Shop>
-Shop& BuildShop(UIManager& stack, std::string name, std::string title, const std::string& keeper, std::string greeting) {
+Shop& BuildShop(UIManager& stack, std::string name, std::string title, const std::string& keeper,
+                std::string greeting) {
   SceneObject& page = Page(stack, std::move(name));
   auto& shop = page.Add<Shop>();
   shop.isShowTitle = true;
@@ -74,12 +77,15 @@ Shop& BuildShop(UIManager& stack, std::string name, std::string title, const std
 }  // namespace
 
 void BuildShopScreens(UIManager& stack) {
-  auto& upgrades = BuildShop<ShopController>(stack, "Shop", "拠点強化", "shop/builder",
-                                             "赤ダイヤで拠点を鍛えな。\nリセットしたって\n強化は消えねえぞ！");
+  auto& upgrades =
+      BuildShop<ShopController>(stack, "Shop", "拠点強化", "shop/builder",
+                                "赤ダイヤで拠点を鍛えな。\nリセットしたって\n強化は消えねえぞ！");
   upgrades.prefab = {"Upgrade", BuildUpgradeRow};
 
-  auto& armoury = BuildShop<EquipmentShopController>(stack, "EquipmentShop", "軍備購入", "shop/pedlar",
-                                                     "品ぞろえは日替わり！\n土日には掘り出し物も\nご用意しますよ。");
+  auto& armoury =
+      BuildShop<EquipmentShopController>(stack, "EquipmentShop", "軍備購入", "shop/pedlar",
+                                         "品ぞろえは日替わり！\n土日には掘り出し物も\nご用意しますよ。");
   armoury.prefab = {"Equipment", BuildEquipmentRow};
-  armoury.emptyNote = Label(armoury.scroll->object(), "Empty", "本日の商品はありません", Fill(), CAPTION).object();
+  armoury.emptyNote =
+      Label(armoury.scroll->object(), "Empty", "本日の商品はありません", Fill(), CAPTION).object();
 }

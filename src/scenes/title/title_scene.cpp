@@ -6,6 +6,7 @@
 #include "scenes/title/deck_edit_page.h"
 #include "scenes/title/deck_select_page.h"
 #include "scenes/title/equipment_screens.h"
+#include "scenes/title/event_select_page.h"
 #include "scenes/title/gacha_screens.h"
 #include "scenes/title/header_and_footer.h"
 #include "scenes/title/options_overlay.h"
@@ -38,6 +39,7 @@ void BuildTitleScene(Scene& scene) {
 
   // Shops, events, achievements and options.
   BuildShopScreens(stack);
+  BuildEventSelectPage(stack);
   BuildAchievementsPage(stack);
   BuildOptionsOverlay(stack);
 }

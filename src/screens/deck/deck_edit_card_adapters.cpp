@@ -24,7 +24,8 @@ void Rebind(Event<>& event, UnitCardView& card, const DeckEditCardAdapter::Handl
 }  // namespace
 
 int DeckEditCardAdapter::IndexOfUnit(int unit_id) const {
-  const auto found = std::ranges::find(objects(), unit_id, [](const auto& item) { return item.mstUnit.unit_id; });
+  const auto found =
+      std::ranges::find(objects(), unit_id, [](const auto& item) { return item.mstUnit.unit_id; });
   return found != end() ? static_cast<int>(found - begin()) : -1;
 }
 
@@ -64,10 +65,14 @@ std::vector<TblUserDeck> DeckCardAdapter::Rows() const {
 
 DeckEditCardAdapter::Look DeckCardAdapter::LookOf(const EditPageCardData& item) const {
   const int copies = item.tblUserDeck.value().num;
-  return {.count = copies, .isNew = false, .clickNum = copies, .longPressNum = item.tblUnit.value().unit_level};
+  return {
+      .count = copies, .isNew = false, .clickNum = copies, .longPressNum = item.tblUnit.value().unit_level};
 }
 
 DeckEditCardAdapter::Look HaveCardAdapter::LookOf(const EditPageCardData& item) const {
   const TblUserUnit& owned = item.tblUnit.value();
-  return {.count = owned.num - deck->CopiesOf(owned.unit_id), .isNew = owned.is_new, .clickNum = 0, .longPressNum = owned.num};
+  return {.count = owned.num - deck->CopiesOf(owned.unit_id),
+          .isNew = owned.is_new,
+          .clickNum = 0,
+          .longPressNum = owned.num};
 }

@@ -89,7 +89,8 @@ void DeckEditPageController::LoadCards() {
   for (const TblUserUnit& owned : PlayerCardDataModel::LoadHaveCards()) {
     haveCardMap.emplace(owned.unit_id, owned);
     const auto row = std::ranges::find(deck, owned.unit_id, &TblUserDeck::unit_id);
-    owned_items.push_back({owned.GetMstUnit(), row != deck.end() ? std::optional(*row) : std::nullopt, owned});
+    owned_items.push_back(
+        {owned.GetMstUnit(), row != deck.end() ? std::optional(*row) : std::nullopt, owned});
   }
   for (const TblUserDeck& row : deck) deck_items.push_back(ItemOf(row));
   deckAdapter->AddRange(deck_items);
@@ -116,7 +117,8 @@ void DeckEditPageController::OnClickHaveCard(const ClickArgument& arg) {
   const int unit_id = arg.unit.unit_id;
   if (const int index = deckAdapter->IndexOfUnit(unit_id); index < 0) {
     deckAdapter->Add(ItemOf(PlayerCardDataModel::CreateInstance(_deckId, unit_id, 1)));
-  } else if (int& copies = (*deckAdapter)[index].tblUserDeck.value().num; copies < haveCardMap.at(unit_id).num) {
+  } else if (int& copies = (*deckAdapter)[index].tblUserDeck.value().num;
+             copies < haveCardMap.at(unit_id).num) {
     ++copies;
   }
   UpdateView();
@@ -135,14 +137,16 @@ void DeckEditPageController::OnLongPressed(const ClickArgument& arg) {
   Play(SEData::Window);
   const int level = PlayerCardDataModel::LoadMstUnitLevelParameter(arg.unit.unit_id).value().level;
   UIManager::instance()->ShowOverlay(
-      "CardDetail", CardDetailController::CardDetailDataArguments{
-                        .mstUnit = arg.unit, .level = level, .equipments = MakeEquipmentSkills(object().scene(), _deckId)});
+      "CardDetail",
+      CardDetailController::CardDetailDataArguments{
+          .mstUnit = arg.unit, .level = level, .equipments = MakeEquipmentSkills(object().scene(), _deckId)});
 }
 
 void DeckEditPageController::OnClickSave() {
   if (deckAdapter->Total() != maxDeckNum) {
     Play(SEData::DeckError);
-    UIManager::instance()->ShowDialog(fmt::format("デッキの枚数を{}枚にしてください。", maxDeckNum), {}, "はい");
+    UIManager::instance()->ShowDialog(fmt::format("デッキの枚数を{}枚にしてください。", maxDeckNum), {},
+                                      "はい");
     return;
   }
   Play(SEData::Decide);
@@ -171,6 +175,7 @@ void DeckEditPageController::UpdateView() {
 
 void DeckEditPageController::UpdateSaveLabel() {
   const int total = deckAdapter->Total();
-  saveLabel->text = total > maxDeckNum ? fmt::format("デッキ保存(<color=#FF0000>{}</color>/{})", total, maxDeckNum)
-                                       : fmt::format("デッキ保存({}/{})", total, maxDeckNum);
+  saveLabel->text = total > maxDeckNum
+                        ? fmt::format("デッキ保存(<color=#FF0000>{}</color>/{})", total, maxDeckNum)
+                        : fmt::format("デッキ保存({}/{})", total, maxDeckNum);
 }

@@ -11,7 +11,8 @@
 void EquipmentEditListItem::UpdateView(const TblUserDeckEquipment& slot,
                                        std::function<void(const TblUserDeckEquipment&)> onClick) {
   const MstEquipment* piece = slot.mstEquipment();
-  for (SceneObject* part : {&image->object(), &explanation->object(), &*stars}) part->SetActive(piece != nullptr);
+  for (SceneObject* part : {&image->object(), &explanation->object(), &*stars})
+    part->SetActive(piece != nullptr);
   emptyMark->SetActive(piece == nullptr);
   if (piece != nullptr) {
     itemName->text = EquipmentModel::GetName(piece->id);
@@ -38,11 +39,14 @@ void EquipmentEditController::OnBack() {
 void EquipmentEditController::UpdateView(int deckId) {
   heading->text = fmt::format("デッキ{}の軍備", deckId);
   for (const TblUserDeckEquipment& slot : EquipmentModel::GetEquipmentsAreEquippedWith(deckId)) {
-    listParent->child(slot.index).Get<EquipmentEditListItem>()->UpdateView(slot, Bind(*this, &EquipmentEditController::OnClickListItem));
+    listParent->child(slot.index)
+        .Get<EquipmentEditListItem>()
+        ->UpdateView(slot, Bind(*this, &EquipmentEditController::OnClickListItem));
   }
 }
 
 void EquipmentEditController::OnClickListItem(const TblUserDeckEquipment& slot) {
   SoundManager::instance()->PlaySEByRandomChannel(SEData::Decide);
-  UIManager::instance()->ShowPage("EquipmentSelect", EquipmentSelectController::Argument::ForSlot(slot.deck_id, slot.index));
+  UIManager::instance()->ShowPage("EquipmentSelect",
+                                  EquipmentSelectController::Argument::ForSlot(slot.deck_id, slot.index));
 }

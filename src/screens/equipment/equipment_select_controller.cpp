@@ -13,7 +13,12 @@ constexpr int TILES_PER_FRAME = 10;
 EquipmentSelectController::Argument EquipmentSelectController::Argument::ForSlot(int deck_id, int index) {
   using Slot = TblUserDeckEquipment;
   const Slot slot = EquipmentModel::GetEquipmentsAreEquippedWith(deck_id).at(index);
-  return {slot, UserDB().Table<Slot>().Where(&Slot::deck_id, deck_id).Where(&Slot::equipment_id, Is::NotEqual, slot.equipment_id).OrderBy(&Slot::index).ToList()};
+  return {slot, UserDB()
+                    .Table<Slot>()
+                    .Where(&Slot::deck_id, deck_id)
+                    .Where(&Slot::equipment_id, Is::NotEqual, slot.equipment_id)
+                    .OrderBy(&Slot::index)
+                    .ToList()};
 }
 
 void EquipmentSelectController::OnPreShow(const std::any& /*data*/) {
@@ -46,7 +51,8 @@ void EquipmentSelectController::Fill() {
 }
 
 void EquipmentSelectController::ReturnTiles() {
-  for (const Ref<SceneObject>& tile : parent->ChildList()) pool->Return(*tile->Get<EquipmentSelectListItem>());
+  for (const Ref<SceneObject>& tile : parent->ChildList())
+    pool->Return(*tile->Get<EquipmentSelectListItem>());
 }
 
 void EquipmentSelectController::OnSelectedItem(const std::optional<TblEquipment>& equipment) {

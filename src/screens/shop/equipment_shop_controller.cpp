@@ -14,7 +14,8 @@ void EquipmentShopController::Show(const std::any& data) {
   adapter->onClick = Bind(*this, &EquipmentShopController::Buy);
 
   std::vector<TblEquipmentShopDailyHistory> products = EquipmentShopModel::instance().LoadProducts();
-  std::ranges::sort(products, {}, [](const auto& row) { return std::pair(row.mst()->rarity, row.equipment_id); });
+  std::ranges::sort(products, {},
+                    [](const auto& row) { return std::pair(row.mst()->rarity, row.equipment_id); });
   adapter->Clear();
   adapter->AddRange(products);
   scroll->SetAdapter(adapter);

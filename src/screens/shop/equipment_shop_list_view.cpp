@@ -17,5 +17,6 @@ void EquipmentShopListView::UpdateView(const TblEquipmentShopDailyHistory& produ
   buttonValue->text = std::to_string(price);
   button->interactable = UserData::CreateInstance().redDiamond() >= price;
   button->onClick.Unsubscribe(*this);
-  if (button->interactable) button->onClick.Subscribe(*this, [piece, onClick = std::move(onClick)] { onClick(piece); });
+  if (button->interactable)
+    button->onClick.Subscribe(*this, [piece, onClick = std::move(onClick)] { onClick(piece); });
 }

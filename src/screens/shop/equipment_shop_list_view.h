@@ -16,7 +16,9 @@ class EquipmentShopListView final : public Component {
   Ref<Text> buttonValue;
   Ref<SceneObject> starParent;
 
-  void UpdateView(const TblEquipmentShopDailyHistory& product, std::function<void(const MstEquipment&)> onClick);
+  void UpdateView(const TblEquipmentShopDailyHistory& product,
+                  std::function<void(const MstEquipment&)> onClick);
 };
 
-using EquipmentShopListAdapter = ProductListAdapter<TblEquipmentShopDailyHistory, EquipmentShopListView, MstEquipment>;
+using EquipmentShopListAdapter =
+    ProductListAdapter<TblEquipmentShopDailyHistory, EquipmentShopListView, MstEquipment>;

@@ -20,5 +20,6 @@ class ShopController final : public BaseTitlePageController {
   void Fill();
   void Buy(const MstUpgradableParameter& upgrade);
 
-  std::shared_ptr<ShopUpgradableParameterListAdapter> adapter = std::make_shared<ShopUpgradableParameterListAdapter>();
+  std::shared_ptr<ShopUpgradableParameterListAdapter> adapter =
+      std::make_shared<ShopUpgradableParameterListAdapter>();
 };

@@ -27,11 +27,12 @@ std::string EffectText(const MstUpgradableParameter& upgrade) {
 
 bool CanBuyNextLevel(const MstUpgradableParameter& upgrade) {
   return upgrade.EnableUpgradable() && !upgrade.tbl().IsMaxLevel() &&
-         UserData::CreateInstance().redDiamond() >= UpgradableParameterModel::instance().GetCost(upgrade.ID());
+         UserData::CreateInstance().redDiamond() >=
+             UpgradableParameterModel::instance().GetCost(upgrade.ID());
 }
 
-void ShopUpgradableParameterListItemView::UpdateView(const MstUpgradableParameter& upgrade,
-                                                     std::function<void(const MstUpgradableParameter&)> onClick) {
+void ShopUpgradableParameterListItemView::UpdateView(
+    const MstUpgradableParameter& upgrade, std::function<void(const MstUpgradableParameter&)> onClick) {
   const int level = upgrade.tbl().level;
   const bool maxed = upgrade.tbl().IsMaxLevel();
   icon->sprite = iconOf(upgrade.ID());

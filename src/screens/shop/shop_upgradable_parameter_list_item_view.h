@@ -16,7 +16,8 @@ class ShopUpgradableParameterListItemView final : public Component {
   Ref<Image> icon;
   std::function<Sprite(UpgradeID)> iconOf;
 
-  void UpdateView(const MstUpgradableParameter& upgrade, std::function<void(const MstUpgradableParameter&)> onClick);
+  void UpdateView(const MstUpgradableParameter& upgrade,
+                  std::function<void(const MstUpgradableParameter&)> onClick);
 
   // For `FormatText`, with one value or with the present and the next. Empty when there is nothing to show.
   static std::string GetFormatString(UpgradeID id, bool showNextLevel, ValueDisplayType displayType);

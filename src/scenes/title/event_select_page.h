@@ -1,0 +1,6 @@
+#pragma once
+
+class UIManager;
+
+// The page "EventSelect".
+void BuildEventSelectPage(UIManager& stack);
