@@ -1,6 +1,7 @@
 #include "scenes/title/deck_edit_page.h"
 
 #include "scenes/theme/theme.h"
+#include "scenes/title/menu_page.h"
 #include "scenes/title/unit_card.h"
 #include "screens/deck/deck_edit_page_controller.h"
 #include "ui/widgets/button_sound_component.h"
@@ -84,13 +85,8 @@ void BuildSave(Editor& editor, SceneObject& area) {
 }  // namespace
 
 void BuildDeckEditPage(UIManager& stack) {
-  SceneObject& page = Page(stack, "DeckEdit");
-  auto& editor = page.Add<Editor>();
-  editor.isShowTitle = true;
-  editor.titleText = "デッキ編集";
-  Backdrop(page);
-  BackButton(page, Bind(editor, &Editor::OnClickBack));
-  SceneObject& area = Node(page, "background", PAGE_AREA);
+  auto& editor = BuildMenuPage<Editor>(stack, "DeckEdit", "デッキ編集");
+  SceneObject& area = Node(editor.object(), "background", PAGE_AREA);
   BuildShelves(editor, area);
   BuildTools(editor, area);
   BuildSave(editor, area);

@@ -4,6 +4,7 @@
 #include "engine/canvas/size_to_content.h"
 #include "progression/equipment/equipment_model.h"
 #include "scenes/theme/theme.h"
+#include "scenes/title/menu_page.h"
 #include "screens/equipment/equipment_edit_controller.h"
 #include "screens/equipment/equipment_select_controller.h"
 
@@ -29,13 +30,8 @@ void BuildSlot(SceneObject& grid, int index) {
 }
 
 void BuildEditPage(UIManager& stack) {
-  SceneObject& page = Page(stack, "EquipmentEdit");
-  auto& editor = page.Add<EquipmentEditController>();
-  editor.isShowTitle = true;
-  editor.titleText = "軍備変更";
-  Backdrop(page);
-  BackButton(page, Bind(editor, &EquipmentEditController::OnClickBack));
-  SceneObject& area = Node(page, "Content", PAGE_AREA);
+  auto& editor = BuildMenuPage<EquipmentEditController>(stack, "EquipmentEdit", "軍備変更");
+  SceneObject& area = Node(editor.object(), "Content", PAGE_AREA);
   editor.heading = Label(area, "Heading", "", At(anchor::TOP_LEFT, {10 * GRID, 0}, {320, 64}), TITLE.Left());
   Label(area, "Advice", "枠をタップして軍備を選びます。効果はこのデッキで戦う間ずっと続きます。",
         At(anchor::TOP_RIGHT, {-GRID, 0}, {720, 64}), SMALL.Outlined().Right());
@@ -89,13 +85,8 @@ void BuildChoice(EquipmentSelectController& select, SceneObject& area) {
 }
 
 void BuildSelectPage(UIManager& stack) {
-  SceneObject& page = Page(stack, "EquipmentSelect");
-  auto& select = page.Add<EquipmentSelectController>();
-  select.isShowTitle = true;
-  select.titleText = "軍備選択";
-  Backdrop(page);
-  BackButton(page, Bind(select, &EquipmentSelectController::OnClickBack));
-  SceneObject& area = Node(page, "Content", PAGE_AREA);
+  auto& select = BuildMenuPage<EquipmentSelectController>(stack, "EquipmentSelect", "軍備選択");
+  SceneObject& area = Node(select.object(), "Content", PAGE_AREA);
   BuildGrid(select, area);
   BuildChoice(select, area);
 }

@@ -1,6 +1,7 @@
 #include "scenes/title/event_select_page.h"
 
 #include "scenes/theme/theme.h"
+#include "scenes/title/menu_page.h"
 #include "scenes/title/quest_panel.h"
 #include "screens/event/event_select_controller.h"
 #include "ui/widgets/scroll_hints.h"
@@ -58,12 +59,7 @@ void BuildEvents(EventSelectController& events, SceneObject& area) {
 }  // namespace
 
 void BuildEventSelectPage(UIManager& stack) {
-  SceneObject& page = Page(stack, "EventSelect");
-  auto& events = page.Add<EventSelectController>();
-  events.isShowTitle = true;
-  events.titleText = "イベント";
-  Backdrop(page);
-  BackButton(page, Bind(events, &EventSelectController::OnClickBack));
-  BuildEvents(events, Node(page, "Content", PAGE_AREA));
-  events.questSelect = BuildQuestPanel(page);
+  auto& events = BuildMenuPage<EventSelectController>(stack, "EventSelect", "イベント");
+  BuildEvents(events, Node(events.object(), "Content", PAGE_AREA));
+  events.questSelect = BuildQuestPanel(events.object());
 }

@@ -1,6 +1,7 @@
 #include "scenes/title/shop_screens.h"
 
 #include "scenes/theme/theme.h"
+#include "scenes/title/menu_page.h"
 #include "screens/shop/equipment_shop_controller.h"
 #include "screens/shop/shop_controller.h"
 
@@ -59,16 +60,11 @@ void BuildEquipmentRow(SceneObject& row) {
 template <class Shop>
 Shop& BuildShop(UIManager& stack, std::string name, std::string title, const std::string& keeper,
                 std::string greeting) {
-  SceneObject& page = Page(stack, std::move(name));
-  auto& shop = page.Add<Shop>();
-  shop.isShowTitle = true;
-  shop.titleText = std::move(title);
-  Backdrop(page);
-  SceneObject& area = Node(page, "Content", PAGE_AREA);
+  auto& shop = BuildMenuPage<Shop>(stack, std::move(name), std::move(title));
+  SceneObject& area = Node(shop.object(), "Content", PAGE_AREA);
   Icon(area, "Keeper", keeper, At(anchor::TOP_LEFT, {0, -2 * GRID}, {KEEPER_WIDTH, 320}));
   SceneObject& speech = Panel(area, "Greeting", At(anchor::BOTTOM_LEFT, {0, 0}, {KEEPER_WIDTH, 136}));
   Label(speech, "Text", std::move(greeting), Fill(Insets::All(2 * GRID)), SMALL);
-  BackButton(page, Bind(shop, &Shop::OnClickBack));
   shop.scroll = VerticalList(Well(area, "Goods", Fill({KEEPER_WIDTH + GRID, 0, 0, 0})), Fill(Insets::All(4)));
   shop.prefabHeight = ROW_HEIGHT;
   return shop;
