@@ -11,11 +11,12 @@ namespace {
 
 using namespace theme;
 
-constexpr Vec2 PORTRAIT{420, 560};
+constexpr Vec2 PORTRAIT{420, 456};
 // The left slot is wide enough for a lesson's picture as well. A portrait keeps to its outer edge.
-constexpr Vec2 LEFT_SLOT{720, 560};
+constexpr Vec2 LEFT_SLOT{688, PORTRAIT.y};
 constexpr float SLOT_MARGIN = 3 * GRID;
-constexpr float SLOT_FLOOR = 4 * GRID;
+// Portraits end behind the message panel.
+constexpr float SLOT_FLOOR = 17 * GRID;
 
 // Every picture of the scene is unseen until the script shows it.
 Image& Unseen(Image& image) {
@@ -61,7 +62,8 @@ void BuildMessageWindow(StorySceneController& story) {
 
   story.nameText = Label(FadingWith(plate), "Name", "", Fill({40, 4, 40, 12}), BUTTON);
   SceneObject& page = FadingWith(panel);
-  story.messageText = Label(page, "Message", "", Fill({56, 40, 80, 16}), SPEECH);
+  story.messageText = Label(page, "Message", "", Fill({56, 36, 80, 16}), SPEECH);
+  story.messageText->lineSpacing = 1.6f;
   story.arrow =
       Icon(page, "Arrow", "icons/arrow_down", At(anchor::BOTTOM_RIGHT, {-32, 24}, {40, 40})).object();
   story.arrow->SetActive(false);
