@@ -70,5 +70,12 @@ TEST(Screenplay, AMistakeNamesItsLine) {
   }
 }
 
+TEST(Screenplay, AStepIsTracedBackToItsLine) {
+  const std::string script = Compile("a: 一\n\nb: 二\n# The end");
+  const int step = 1 + std::ranges::count(script.substr(0, script.find("二")), '\n');
+  EXPECT_EQ(AsWritten({"tale.story", step}, script).line, 3);
+  EXPECT_EQ(AsWritten({"tale.txt", step}, script).line, step);
+}
+
 }  // namespace
 }  // namespace content

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/checks/checks.h"
+#include "content/steps/screenplay.h"
 #include "engine/render/font.h"
 #include "engine/render/utf8.h"
 #include "screens/story/story_script.h"
@@ -25,20 +26,22 @@ void CheckStep(const StoryStep& step, const std::vector<std::string>& pictures, 
 void CheckStory(const CheckedContent& content, const std::string& text, const Place& place) {
   const StoryScript script(text);
   const std::vector<std::string> pictures = script.PictureNames();
-  for (const std::string& picture : pictures) {
-    if (!picture.empty())
-      content.NeedPicture(AssetBundleNameHelper::ToStoryTexture(picture), {place.file, 1});
-  }
+  const auto need = [&](const std::string& picture, int line) {
+    if (picture.empty()) return;
+    content.NeedPicture(AssetBundleNameHelper::ToStoryTexture(picture), AsWritten({place.file, line}, text));
+  };
   try {
     // A story without its end line runs into the parser's error.
     for (int index = StoryScript::FIRST_STEP;; ++index) {
       const StoryStep step = script.Step(index);
-      if (step.target == StoryTarget::End) return;
-      CheckStep(step, pictures, {place.file, index + 1});
+      if (step.target == StoryTarget::End) break;
+      CheckStep(step, pictures, AsWritten({place.file, index + 1}, text));
+      if (step.changesPictures()) need(step.image, index + 1);
     }
   } catch (const StoryScriptError& error) {
     throw ContentError({place.file, error.line}, error.what());
   }
+  for (const std::string& picture : pictures) need(picture, 1);
 }
 
 void CheckCharactersOf(const Font& font, const std::string& text, Place place) {
@@ -46,7 +49,7 @@ void CheckCharactersOf(const Font& font, const std::string& text, Place place) {
   for (char32_t character : utf8::Decode(text)) {
     if (character == '\n') ++place.line;
     if (character < ' ' || font.Has(character)) continue;
-    throw ContentError(place, fmt::format("the font lacks {} (U+{:04X})", utf8::Encode({&character, 1}),
+    throw ContentError(AsWritten(place, text), fmt::format("the font lacks {} (U+{:04X})", utf8::Encode({&character, 1}),
                                           static_cast<unsigned>(character)));
   }
 }

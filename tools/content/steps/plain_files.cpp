@@ -12,7 +12,7 @@ namespace {
 std::string TextEntry(const fs::path& file) { return file.stem().string() + ".txt"; }
 
 std::string StoryScriptOf(const Build& build, const fs::path& file) {
-  if (file.extension() != ".story") return files::Read(file);
+  if (!IsScreenplay(file)) return files::Read(file);
   return CompileScreenplay(files::Read(file), file, ReadCsv(build.source / "campaign/cast.csv"));
 }
 

@@ -93,8 +93,9 @@ class Director final {
 
     Slot* const slot = role.Text("portrait").empty() ? nullptr : &SlotFor(speaker, as);
     LightOnly(slot);
+    if (!_wholeWindowShows) Change(StoryTarget::MessagePanel, ActionType::Show);
     if (slot != nullptr) Enter(*slot, as, speaker, portrait);
-    if (!std::exchange(_wholeWindowShows, true)) Change(StoryTarget::WholeWindow, ActionType::Show);
+    if (!std::exchange(_wholeWindowShows, true)) Change(StoryTarget::NamePlate, ActionType::Show);
     Say(role.Text("name"), text);
   }
 
@@ -188,6 +189,13 @@ std::string CompileScreenplay(std::string_view screenplay, const std::filesystem
   Director director(origin, cast);
   for (std::string_view line : SplitText(screenplay, '\n')) director.Follow(TrimSpace(line));
   return director.Finish();
+}
+
+Place AsWritten(Place place, std::string_view script) {
+  if (!IsScreenplay(place.file)) return place;
+  const auto cells = SplitText(SplitText(script, '\n').at(place.line - 1), '\t');
+  place.line = cells.size() > 1 ? ParseNumber<int>(cells[1]).value_or(0) : 0;
+  return place;
 }
 
 }  // namespace content
