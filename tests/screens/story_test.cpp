@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "app/base/game_data_manager.h"
 #include "app/base/option_data.h"
 #include "app/base/scene_loader.h"
@@ -11,8 +13,8 @@
 #include "platform/packaged_resources.h"
 #include "screens/story/story_scene_controller.h"
 #include "screens/story/story_show_button.h"
-#include "support/game_test.h"
 #include "support/platform_test.h"
+#include "support/player.h"
 
 namespace {
 
@@ -252,6 +254,31 @@ TEST_F(StoryLoadingTest, AMissingScriptEndsInAnAlertAndAtTheTitle) {
   driver->WaitText("ストーリーのデータが見つかりません");
   driver->TapWhenReady("System/Alert/OK");
   driver->WaitScene("Title");
+}
+
+using CampaignStoryTest = PlayerTest;
+
+TEST_F(CampaignStoryTest, TheFirstQuestOpensWithALessonThatIsReadOrSkippedIntoTheBattle) {
+  ReachMap();
+  ChooseQuest(FIRST_QUEST);
+  driver->Tap(BATTLE_BUTTON);
+  driver->WaitScene("Story");
+  const Sprite lesson = StorySceneController::resMap().at("tutorial_1");
+  const Ref<StorySceneController> story = driver->Get<StorySceneController>("Canvas");
+  std::set<Sprite> shown;
+  driver->WaitUntil("the story's end", [&] {
+    if (!driver->CanTap("Canvas")) return true;
+    shown.insert(story->left->sprite);
+    driver->Tap("Canvas");
+    return false;
+  });
+  EXPECT_TRUE(shown.contains(lesson));
+  driver->WaitScene("Card");
+
+  RestartToMap();
+  ChooseQuest(FIRST_QUEST);
+  driver->Tap(BATTLE_BUTTON);
+  SkipStoryTo("Card");
 }
 
 }  // namespace

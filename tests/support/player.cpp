@@ -95,6 +95,14 @@ void PlayerTest::ChooseQuest(QuestKey quest) {
   ChooseRow(quest.quest_id - 1);
 }
 
+void PlayerTest::SkipStoryTo(const std::string& scene) {
+  driver->WaitUntil("the scene " + scene, [&] {
+    if (driver->SceneName() == "Story" && driver->CanTap("Canvas/Skip")) driver->Tap("Canvas/Skip");
+    return driver->SceneName() == scene;
+  });
+  driver->WaitScene(scene);
+}
+
 void PlayerTest::SettleWin(QuestKey quest) {
   GameDataManager& run = *GameDataManager::instance();
   const std::shared_ptr<MstQuest> master = MainQuests::GetQuest(quest);

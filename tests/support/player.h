@@ -32,6 +32,8 @@ class PlayerTest : public GameTest {
   void ChooseRow(int row);
   // From the map to the deck page, for a main quest.
   void ChooseQuest(QuestKey quest);
+  // Waits for the scene, skipping the story that may come before it.
+  void SkipStoryTo(const std::string& scene);
 
   // Settles a three-star win of an open main quest, rewards and all. The map shows it from its next opening.
   static void SettleWin(QuestKey quest);

@@ -49,8 +49,9 @@ void CheckCharactersOf(const Font& font, const std::string& text, Place place) {
   for (char32_t character : utf8::Decode(text)) {
     if (character == '\n') ++place.line;
     if (character < ' ' || font.Has(character)) continue;
-    throw ContentError(AsWritten(place, text), fmt::format("the font lacks {} (U+{:04X})", utf8::Encode({&character, 1}),
-                                          static_cast<unsigned>(character)));
+    throw ContentError(AsWritten(place, text),
+                       fmt::format("the font lacks {} (U+{:04X})", utf8::Encode({&character, 1}),
+                                   static_cast<unsigned>(character)));
   }
 }
 
