@@ -7,7 +7,6 @@
 #include "engine/canvas/text.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/equipment/equipment_model.h"
-#include "progression/quests/quest_family.h"
 #include "support/player.h"
 
 namespace {
@@ -93,9 +92,8 @@ TEST_F(EquipmentPagesTest, AnEquippedPieceCountsInTheCardDetailAndInBattle) {
 
   OpenTab(Tab::Quest);
   ChooseQuest(FIRST_QUEST);
-  MainQuests::GetQuest(FIRST_QUEST)->start_story.clear();
   driver->Tap(BATTLE_BUTTON);
-  driver->WaitScene("Card");
+  SkipStoryTo("Card");
   driver->Seconds(4);
   const auto& skills = SkillManager::instance()->equipments.items();
   ASSERT_EQ(skills.size(), 2);

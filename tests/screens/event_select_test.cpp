@@ -50,7 +50,7 @@ TEST_F(EventSelectTest, AnEventIsOpenedForRedDiamondsAndItsQuestIsWon) {
   driver->Tap(actions + "EnterButton");
   ChooseRow(0);
   driver->Tap(BATTLE_BUTTON);
-  driver->WaitScene("Card");
+  SkipStoryTo("Card");
   AdvertService::conditions().hasVideo = AdvertMediation::conditions().hasVideo = false;
   GameManager::instance()->OnGameClear();
   driver->WaitUntil("the menus", [&] {
