@@ -12,6 +12,7 @@
 #include "engine/core/run.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/component_schedule.h"
+#include "engine/scene/scene_events.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void Scenes::Register(std::string name, SceneRecipe recipe) {
 SceneOperation Scenes::Load(std::string_view name) {
   return Enqueue([entry = &RecipeOf(name)] {
     UnloadAll();
+    SceneEvents::unloaded()();
     Construct(entry->first, entry->second);
   });
 }
@@ -85,6 +87,7 @@ SceneOperation Scenes::Unload(Ref<Scene> scene) {
     Scene* leaving = scene.get();
     Empty({leaving});
     std::erase_if(state->loaded, [&](const auto& held) { return held.get() == leaving; });
+    SceneEvents::unloaded()();
   });
 }
 
@@ -156,6 +159,7 @@ void Scenes::Construct(const std::string& name, const SceneRecipe& recipe) {
     root->MarkActivity();
   }
   for (const auto& root : roots) root->NotifyActivity();
+  SceneEvents::loaded()();
 }
 
 SceneObject& Scenes::Build(const Template& source, Ref<SceneObject> parent, bool active) {
