@@ -5,6 +5,7 @@
 
 #include "scenes/theme/controls.h"
 #include "scenes/theme/dialogs.h"
+#include "scenes/theme/fields.h"
 #include "scenes/theme/labels.h"
 #include "scenes/theme/screens.h"
 #include "scenes/theme/spot.h"
