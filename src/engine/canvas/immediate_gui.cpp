@@ -62,6 +62,7 @@ void ImmediateGui::AddSlot() {
   control.Add<::Button>().onClick.Subscribe(*this,
                                             [this, index = _slots.size()] { _slots[index].clicked = true; });
   Text& text = control.Add<Text>();
+  text.fontSize = 16;
   text.minSize = 10;
   text.outlineWidth = 1;
   _slots.push_back({text});
