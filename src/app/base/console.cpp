@@ -16,6 +16,7 @@ namespace {
 constexpr std::array LOG_TYPE_NAMES = {"error", "assert", "warning", "log", "exception"};
 
 const RunLocal<Logger> run_logger;
+const RunLocal<bool> debug_build;
 
 // One caller to a line, as addresses that addr2line can resolve.
 std::string StackTrace() {
@@ -36,10 +37,6 @@ void Logger::Log(LogType type, const std::string& message) const {
 
 Logger& Console::logger() { return *run_logger; }
 
-bool Console::isDebugBuild() {
-#ifdef __OPTIMIZE__
-  return false;
-#else
-  return true;
-#endif
-}
+bool Console::isDebugBuild() { return *debug_build; }
+
+void Console::MarkDebugBuild() { *debug_build = true; }

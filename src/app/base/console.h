@@ -22,7 +22,9 @@ class Logger final {
 class Console final {
  public:
   static Logger& logger();
+  // Whether this run has the developer tools, which say so as they are added.
   static bool isDebugBuild();
+  static void MarkDebugBuild();
 
   static void Log(const std::string& message) { logger().Log(LogType::Log, message); }
   static void LogWarning(const std::string& message) { logger().Log(LogType::Warning, message); }

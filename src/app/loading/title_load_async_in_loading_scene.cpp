@@ -211,7 +211,7 @@ void OnQuestFinish() {
 }  // namespace
 
 Routine TitleLoadAsyncInLoadingScene::LoadAsync(Ref<ILoadingProgressView> progressView) {
-  Console::logger().logEnabled = false;
+  Console::logger().logEnabled = Console::isDebugBuild();
   ClearCaches(progressView);
   if (!*hasThroughThisScene) co_await PrepareRun(progressView);
 
