@@ -6,6 +6,7 @@
 
 // What a unit is: its class and its race or army, as flags. Skills and equipment aim at units by them.
 enum class UnitType : int {
+  None = 0,
   Archer = 1,
   Healer = 2,
   Fighter = 4,

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "devtools/dev_tools.h"
 #include "drive/commands.h"
 #include "drive/driver.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command_line, argc, argv);
 
   try {
-    if (dev) throw DriverError("this build has no developer tools");
+    if (dev) options.registerMore = AddDevTools;
     options.platform.dataFolder = data_folder;
     if (!settings_file.empty()) options.platform.settings = Settings::Load(settings_file);
     Driver driver(std::move(options), window ? Driver::Display::Window : Driver::Display::None);
