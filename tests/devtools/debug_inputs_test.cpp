@@ -85,6 +85,13 @@ TEST_F(DebugInputsTest, EachRowStoresItsNumberAndIgnoresAnythingElse) {
     EXPECT_EQ(std::chrono::floor<std::chrono::hours>(away).count(), 6);
   };
   expect_all_set();
+  driver->Frames();
+  const std::pair<const char*, const char*> notes[] = {
+      {"Gold", "現在: 99999999999999999"}, {"Diamond", "現在: 5000000000"}, {"ResetNum", "現在: 3回"},
+      {"Equipment", "現在: 4個"},          {"Level", "現在: 最高 Lv55"},    {"LeaveGold", "現在: 6時間"}};
+  for (const auto& [row, note] : notes) {
+    EXPECT_THAT(driver->Texts(std::string(row) + "/Note"), testing::ElementsAre(note)) << row;
+  }
   RestartToMap();
   expect_all_set();
   EXPECT_TRUE(driver->CanTap("Entries/LeaveGold"));
