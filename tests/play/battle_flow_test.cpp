@@ -251,6 +251,18 @@ TEST_F(BattleCameraTest, ADragPansTwiceAsFarUpToTheLanesEndsButNotFromTheHand) {
   }
 }
 
+TEST_F(BattleCameraTest, AStoredSizeIsClampedAndABattleWithoutOneStoresTheScenes) {
+  Begin(12);
+  EXPECT_EQ(size(), 9);
+
+  ChooseQuest(QUIET);
+  PreferenceStore::DeleteKey(CameraMoveController::PREF_KEY);
+  BeginBattle();
+  const float scene = size();
+  ChooseQuest(QUIET);  // Which leaves the battle.
+  EXPECT_EQ(PreferenceStore::GetFloat(CameraMoveController::PREF_KEY, 0), scene);
+}
+
 TEST_F(BattleCameraTest, APinchOrTheWheelZoomsAndTheNextBattleRemembers) {
   Begin(8);  // 40 canvas units to a world unit.
   Input::QueuePointerDown(1, {400, 400});
