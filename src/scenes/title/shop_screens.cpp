@@ -12,6 +12,7 @@ namespace {
 constexpr float KEEPER_WIDTH = 280;
 constexpr int ROW_HEIGHT = 96;
 constexpr Spot LINE = Sized({368, 32});
+constexpr Vec2 SIGN_SIZE{48, 160};
 
 // What both shops' rows have, from left to right.
 struct ProductRow {
@@ -57,12 +58,16 @@ void BuildEquipmentRow(SceneObject& row) {
 }
 
 // A page with the shop's keeper and his greeting to the left of the goods.
+// The shop's name hangs beside its keeper on a board, written from top to bottom.
 template <class Shop>
 Shop& BuildShop(UIManager& stack, std::string name, std::string title, const std::string& keeper,
-                std::string greeting) {
+                std::string sign, std::string greeting) {
   auto& shop = BuildMenuPage<Shop>(stack, std::move(name), std::move(title));
   SceneObject& area = Node(shop.object(), "Content", PAGE_AREA);
   Icon(area, "Keeper", keeper, At(anchor::TOP_LEFT, {0, -2 * GRID}, {KEEPER_WIDTH, 320}));
+  SceneObject& board =
+      Plate(area, "Sign", At(anchor::TOP_LEFT, {KEEPER_WIDTH - 7 * GRID, -2 * GRID}, SIGN_SIZE));
+  VerticalLabel(board, "Text", std::move(sign), {0, 0}, SIGN_SIZE - Vec2{GRID, 2 * GRID}, HEADING);
   SceneObject& speech = Panel(area, "Greeting", At(anchor::BOTTOM_LEFT, {0, 0}, {KEEPER_WIDTH, 136}));
   Label(speech, "Text", std::move(greeting), Fill(Insets::All(2 * GRID)), SMALL);
   shop.scroll = VerticalList(Well(area, "Goods", Fill({KEEPER_WIDTH + GRID, 0, 0, 0})), Fill(Insets::All(4)));
@@ -74,12 +79,12 @@ Shop& BuildShop(UIManager& stack, std::string name, std::string title, const std
 
 void BuildShopScreens(UIManager& stack) {
   auto& upgrades =
-      BuildShop<ShopController>(stack, "Shop", "拠点強化", "shop/builder",
+      BuildShop<ShopController>(stack, "Shop", "拠点強化", "shop/builder", "拠点工房",
                                 "赤ダイヤで拠点を鍛えな。\nリセットしたって\n強化は消えねえぞ！");
   upgrades.prefab = {"Upgrade", BuildUpgradeRow};
 
   auto& armoury =
-      BuildShop<EquipmentShopController>(stack, "EquipmentShop", "軍備購入", "shop/pedlar",
+      BuildShop<EquipmentShopController>(stack, "EquipmentShop", "軍備購入", "shop/pedlar", "軍備屋",
                                          "品ぞろえは日替わり！\n土日には掘り出し物も\nご用意しますよ。");
   armoury.prefab = {"Equipment", BuildEquipmentRow};
   armoury.emptyNote =
