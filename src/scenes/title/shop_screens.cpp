@@ -50,7 +50,7 @@ void BuildEquipmentRow(SceneObject& row) {
   auto& view = row.Add<EquipmentShopListView>();
   view.icon = BundleIcon(parts.socket, "Icon", Fill(Insets::All(4)));
   SceneObject& first_line = Node(parts.lines, "Title", LINE);
-  view.itemName = Label(first_line, "Name", "", Fill({0, 0, 15 * GRID, 0}), BUTTON.Left());
+  view.itemName = Label(first_line, "Name", "", Fill({0, 0, 16 * GRID, 0}), BUTTON.Left());
   view.starParent = StarRow(first_line, At(anchor::RIGHT, {0, 0}, {120, 24}), anchor::LEFT);
   view.explanation = Label(parts.lines, "Explanation", "", LINE, SMALL.In(palette::GOOD).Left());
   view.buttonValue = parts.price;
