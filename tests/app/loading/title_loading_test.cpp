@@ -1,20 +1,24 @@
 #include <fstream>
 #include <future>
+#include <mutex>
 
 #include "app/base/application_time.h"
 #include "app/base/loading_interfaces.h"
 #include "app/base/option_data.h"
 #include "app/base/scene_loader.h"
+#include "data/mapping/database.h"
 #include "data/user_data.h"
 #include "engine/core/application.h"
+#include "platform/bundles/zip_archive.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/net/sntp_packet.h"
 #include "platform/outside/notifications.h"
 #include "progression/rewards/leave_gold.h"
-#include "support/game_test.h"
+#include "support/altered_content.h"
 #include "support/loopback_server.h"
 #include "support/loopback_socket.h"
+#include "support/player.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ class MessageLog final : public Component, public ILoadingProgressView {
   Messages& _messages;
 };
 
-class TitleLoadingTest : public GameTest {
+class TitleLoadingTest : public PlayerTest {
  protected:
   TitleLoadingTest() {
     options.registerMore = [this] {
@@ -91,6 +95,42 @@ TEST_F(TitleLoadingTest, NothingIsDownloadedTwiceAndAnInstalledGameStartsWithIts
   server.reset();
   Restart();
   driver->WaitScene("Title");
+}
+
+TEST_F(TitleLoadingTest, AChangedMasterIsFetchedAloneAndReadFromTheNextStart) {
+  std::mutex serving;
+  std::filesystem::path content = Platform::DefaultContentFolder();
+  const LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+    const std::lock_guard lock(serving);
+    response.body = files::Read(content / request.path.substr(1));
+  });
+  settings.bundle_base_url = server.url() + "/";
+  Start();
+  ReachMap();
+  const std::size_t first_start = server.requests().size();
+
+  // The next release gives the first quest a minute more.
+  const std::filesystem::path master = folder.path() / "client_data.bytes";
+  files::WriteWhole(master,
+                    *ZipArchive(content / "production-v1/Android/client_data").Read("client_data.bytes"));
+  Database(master, Database::Access::ReadWriteCreate)
+      .Execute("UPDATE m_quest SET target_time = 600 WHERE stage_id = 0 AND quest_id = 1 AND difficulty = 0");
+  {
+    const std::lock_guard lock(serving);
+    content = ContentWithBundle(folder.path() / "content", "client_data",
+                                {{"client_data.bytes", files::Read(master)}});
+  }
+  RestartToMap();
+  std::vector<std::string> fetched;
+  for (const httplib::Request& request : server.requests()) fetched.push_back(request.path);
+  EXPECT_THAT(std::vector(fetched.begin() + first_start, fetched.end()),
+              ElementsAre("/production-v1/Android/Android", "/production-v1/Android/client_data"));
+  OpenStage(0);
+  driver->WaitText("10'00\"00");
+
+  Restart();
+  driver->WaitScene("Title");
+  EXPECT_EQ(server.requests().size(), fetched.size() + 1) << "only the manifest";
 }
 
 TEST_F(TitleLoadingTest, WithNoNetworkTheOnlyWayIsOut) {
