@@ -181,6 +181,8 @@ TEST_F(ContentBuildTest, AMistakeIsNamedWithItsPlaceAndLeavesTheLastBuild) {
       {"art/item/a.svg", Drawing("", "data-border='1 2'"), "a.svg:1: data-border must hold 4"},
       {"sound/effects/a.sox", "\n[Hit]\nsynth 0.1 $saw\n", "a.sox:3: $saw is not defined"},
       {"sound/effects/a.sox", "\n[Hit]\nsynth 0.1 sine gain 9\n", "a.sox:2: sox WARN"},
+      {"sound/effects/a.sox", "\n[Hit]\nsynth 0.1 sine 440 vol 0\n", "a.sox:2: Hit makes no sound"},
+      {"sound/effects/a.sox", "\n[BLANK]\nsynth 0.1 sine 440\n", "a.sox:2: BLANK must be silent"},
   };
   BuildInto("out");
   const std::string manifest = files::Read(Bundle("Android"));

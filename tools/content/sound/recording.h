@@ -19,6 +19,7 @@ class Recording final {
   void SaveRaw(const std::filesystem::path& file) const;
 
   const std::vector<float>& samples() const { return _samples; }
+  bool IsSilent() const { return Peak() == 0; }
 
   Recording ToMono() const;
   void Mix(const Recording& other);

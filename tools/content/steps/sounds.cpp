@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/base/sound_ids.h"
 #include "content/disk.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int MUSIC_QUALITY = 2;
 constexpr int EFFECT_QUALITY = 5;
 constexpr double MUSIC_LEVEL_WINDOW_SECONDS = 3;
+// The one effect that is meant to be heard as nothing.
+constexpr std::string_view SILENT_EFFECT = "BLANK";
 
 // The sound tools know nothing of where their input was written down.
 std::string Blaming(const Place& place, const std::function<std::string()>& make) {
@@ -52,9 +55,18 @@ void AddTune(Build& build, const SourceRow& row) {
   for (std::string id; ids >> id;) build.output.AddPackaged("sound/bgm/" + id + ".ogg", ogg);
 }
 
+// A recipe whose filters or volumes cancel it out would otherwise play as a silent gap.
+std::string RecordEffect(const EffectRecipe& recipe) {
+  const Recording effect = MakeEffect(recipe);
+  if (effect.IsSilent() != (recipe.id == SILENT_EFFECT)) {
+    throw std::runtime_error(recipe.id + (effect.IsSilent() ? " makes no sound" : " must be silent"));
+  }
+  return effect.EncodeOgg(EFFECT_QUALITY);
+}
+
 void AddEffect(Build& build, const EffectRecipe& recipe) {
-  std::string ogg = build.cache.Get("effect-1", {fmt::format("{}", recipe.lines)}, [&] {
-    return Blaming(recipe.place, [&] { return MakeEffect(recipe).EncodeOgg(EFFECT_QUALITY); });
+  std::string ogg = build.cache.Get("effect-2", {fmt::format("{}", recipe.lines)}, [&] {
+    return Blaming(recipe.place, [&] { return RecordEffect(recipe); });
   });
   build.output.AddPackaged("sound/se/" + recipe.id + ".ogg", std::move(ogg));
 }
