@@ -19,7 +19,7 @@ class GameUtils final {
 
   // Writes a level's numbers into the unit's parts and sizes its attack range.
   static SceneObject& SetUnitParameter(SceneObject& unit, const MstUnitLevelParameter& parameter);
-  // Raises the drawing order of every active sprite of the unit.
+  // Raises the drawing order of every sprite of the unit that is switched on.
   static SceneObject& SetUnitOrderInLayer(SceneObject& unit, int offset);
   // Strips a unit of everything that fights and stands it at a viewport point of the main camera.
   static void SetUnitObjectSettingsInMenuPage(SceneObject& unit, float viewport_x, float viewport_y);

@@ -56,7 +56,9 @@ SceneObject& GameUtils::SetUnitParameter(SceneObject& unit, const MstUnitLevelPa
 }
 
 SceneObject& GameUtils::SetUnitOrderInLayer(SceneObject& unit, int offset) {
-  for (const auto& sprite : unit.GetAllInChildren<SpriteRenderer>()) sprite->sortingOrder += offset;
+  for (const auto& sprite : unit.GetAllInChildren<SpriteRenderer>()) {
+    if (sprite->enabled()) sprite->sortingOrder += offset;
+  }
   return unit;
 }
 

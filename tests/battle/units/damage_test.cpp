@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/lane_test.h"
 
@@ -196,6 +197,26 @@ TEST_F(DamageTest, ACrowdThatIsHitAtOnceSharesItsEffects) {
   Play(0.16);
   battlefield->ShowEffect(spark, {3, 0});
   EXPECT_EQ(playing(), 3);
+}
+
+TEST_F(DamageTest, ALevelSizesTheReachAndARaisedOrderLeavesHiddenSpritesAlone) {
+  struct Case {
+    float attack, range, width, offset;
+  };
+  for (Case c : {Case{5, 2, 2, 1}, {0, 2, 2, 1}, {-5, 2, 5, -2}}) {
+    const auto box = Deploy({.range = c.range, .attack = c.attack}).Find("AttackRange")->Get<BoxCollider>();
+    EXPECT_EQ(box->size, Vec2(c.width, 2)) << c.attack;
+    EXPECT_EQ(box->offset, Vec2(c.offset, 1)) << c.attack;
+  }
+
+  SceneObject& figure = *unit.Find("Figure");
+  const auto shown = figure.Get<SpriteRenderer>();
+  auto& hidden = figure.Add<SpriteRenderer>();
+  hidden.sortingOrder = 7;
+  hidden.set_enabled(false);
+  GameUtils::SetUnitOrderInLayer(GameUtils::SetUnitOrderInLayer(unit, 0), 30);
+  EXPECT_EQ(shown->sortingOrder, 31);
+  EXPECT_EQ(hidden.sortingOrder, 7);
 }
 
 TEST_F(DamageTest, AMenuFigureNeedsNoBattleAndNeitherWalksNorDies) {
