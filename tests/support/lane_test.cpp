@@ -1,5 +1,9 @@
 #include "support/lane_test.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 #include "app/base/game_utils.h"
 #include "app/base/sound_manager.h"
 #include "battle/battle_readers.h"
@@ -131,6 +135,15 @@ UnitParameterSkillController& LaneTest::AddSkill(SceneObject& unit, TargetType t
 
 void LaneTest::Hit(SceneObject& unit, float attack, float magic) {
   unit.Get<UnitLifeComponent>()->OnChangeLife(attack, magic, {});
+}
+
+void LaneTest::LetSoundsPlay() const {
+  const auto tone = folder.path() / "tone.ogg";
+  ASSERT_EQ(std::system(fmt::format("sox -n -r 22050 -c 1 '{}' synth 1 sine 440", tone.string()).c_str()), 0);
+  // Every effect gets a clip of its own, though they all sound alike.
+  auto& effects = SoundManager::instance()->SeList;
+  effects.clear();
+  for (std::size_t i = 0; i < SE_NAMES.size(); ++i) effects.emplace_back(tone);
 }
 
 float LaneTest::LifeOf(const SceneObject& unit) { return unit.Get<UnitLifeComponent>()->GetLife(); }

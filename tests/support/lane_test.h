@@ -39,6 +39,8 @@ class LaneTest : public PlatformTest {
   static UnitParameterSkillController& AddSkill(SceneObject& unit, TargetType target, ParameterType stat,
                                                 CalculationType calculation, float value);
 
+  // The lane is silent unless a test asks for sounds: then every effect id plays a one-second tone.
+  void LetSoundsPlay() const;
   static void Hit(SceneObject& unit, float attack, float magic = 0);
   static float LifeOf(const SceneObject& unit);
   // Frames until that much more game time has passed.

@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "app/base/sound_manager.h"
 #include "battle/units/mana_unit_controller.h"
 #include "battle/units/spell_unit_cointroller.h"
 #include "battle/units/unit_cost_controller.h"
+#include "battle/units/unit_defense_effect.h"
 #include "battle/units/unit_toughness_component.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -8,6 +14,7 @@
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -59,12 +66,15 @@ TEST_F(FightingTest, EachAttackTypePicksItsTargets) {
   }
 }
 
-TEST_F(FightingTest, MeleeTurnsToTheNextAfterAKillAndMissesOneWhoLeft) {
-  Deploy({.range = 2, .attack = 100});
+TEST_F(FightingTest, MeleeWearsOnlySurvivorsDownTurnsToTheNextAndMissesOneWhoLeft) {
+  Deploy({.range = 2, .attack = 100, .stagger = 40});
   const Ref first(Deploy({.enemy = true, .x = 1}));
   const Ref second(Deploy({.enemy = true, .x = 2, .life = 500}));
-  Play(3.5);
+  Play(0.6);
+  EXPECT_EQ(first->Get<UnitToughnessComponent>()->toughness(), 100);
+  Play(2.9);
   EXPECT_FALSE(first);
+  EXPECT_EQ(second->Get<UnitToughnessComponent>()->toughness(), 60);
   EXPECT_EQ(LifeOf(*second), 400);
   Play(2);
   second->transform().set_position({9, 0});
@@ -136,6 +146,78 @@ TEST_F(FightingTest, AnArcherDoesNotTakeAnArrowForATarget) {
   Play(1.5);
   EXPECT_EQ(LifeOf(enemy), 90);
   EXPECT_FALSE(enemy.Get<UnitAttackController>()->isInterval);
+}
+
+// The effect channels that are playing, as "Hit on 3".
+std::vector<std::string> Heard() {
+  const auto sound = SoundManager::instance();
+  std::vector<std::string> heard;
+  for (int channel = 0; channel < SoundManager::CHANNELS; ++channel) {
+    const AudioSource& source = *sound->seSources[channel];
+    if (!source.isPlaying()) continue;
+    const auto clip = std::ranges::find(sound->SeList, source.clip) - sound->SeList.begin();
+    heard.push_back(fmt::format("{} on {}", SE_NAMES.at(clip), channel));
+  }
+  return heard;
+}
+
+void Hush() {
+  for (const auto& source : SoundManager::instance()->seSources) source->Stop();
+}
+
+TEST_F(FightingTest, ABlowSoundsOnItsChannelWhenItLandsAndOnlyWhileTheBattleLasts) {
+  struct Case {
+    std::string rule;
+    AttackType type;
+    SEData se;
+    bool finished;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"melee", Single, SEData::None, false, {"Hit on 3"}},
+      {"area", Range, SEData::None, false, {"Fire on 2"}},
+      {"heal", Heal, SEData::None, false, {"Heal on 1"}},
+      {"a sound of its own, on its own channel", Single, SEData::SwordHit, false, {"SwordHit on 6"}},
+      {"a blow after the battle, in silence", Single, SEData::None, true, {}},
+      {"an arrow, when it lands", Archer, SEData::ArrowHit, false, {"ArrowHit on 3"}},
+      {"an arrow, also after the battle", Archer, SEData::ArrowHit, true, {"ArrowHit on 3"}},
+      {"an arrow without a sound", Archer, SEData::None, false, {}},
+  };
+  LetSoundsPlay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const bool heals = c.type == Heal;
+    SceneObject& unit = Deploy({.type = c.type, .range = 4, .attack = heals ? -10.0f : 10.0f});
+    auto& attack = *unit.Get<UnitAttackController>();
+    attack.se = c.se;
+    attack.soundChannel = 6;
+    SceneObject& target = Deploy({.enemy = !heals, .x = 1});
+    battlefield->hasFinish = c.finished;
+    Frames();
+    Hit(target, 50);
+    Hush();
+    for (int frame = 0; LifeOf(target) == 50 && frame < 60; ++frame) {
+      EXPECT_THAT(Heard(), IsEmpty()) << "at frame " << frame;
+      Frames();
+    }
+    EXPECT_NE(LifeOf(target), 50);
+    EXPECT_EQ(Heard(), c.heard);
+    unit.Destroy();
+    target.Destroy();
+    Frames();
+  }
+
+  SceneObject& guard = Deploy({});
+  guard.Get<UnitLifeComponent>()->defense = 1;
+  guard.Get<UnitDefenseEffect>()->normalSE = SEData::deffenceEffect;
+  Frames();
+  Hush();
+  Hit(guard, 3);
+  EXPECT_THAT(Heard(), ElementsAre("deffenceEffect on 5"));
+  Hush();
+  Hit(guard, 200);
+  Frames();
+  EXPECT_THAT(Heard(), ElementsAre("hiyoko on 4", "deffenceEffect on 5"));
 }
 
 TEST_F(FightingTest, NothingStartsOrMovesWhileTheGameIsStopped) {
