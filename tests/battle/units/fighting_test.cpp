@@ -251,6 +251,16 @@ TEST_F(FightingTest, WalksAtTheSpeedThatSkillsGiveUpToTheStopLine) {
   EXPECT_EQ(unit.GetInChildren<Animator>()->state(), "idle");
 }
 
+TEST_F(FightingTest, AnAreaUnitWalksOnUntilATargetIsWithinItsStartRange) {
+  SceneObject& unit = Deploy({.type = Range, .range = 4, .speed = 1});
+  SceneObject& enemy = Deploy({.enemy = true, .x = 3});
+  Play(1.5);
+  EXPECT_EQ(LifeOf(enemy), 100);
+  Play(1.5);
+  EXPECT_NEAR(LaneX(unit), 2, 0.05f);
+  EXPECT_EQ(LifeOf(enemy), 90);
+}
+
 TEST_F(FightingTest, AHealerWalksOnlyBehindAnAlly) {
   SceneObject& healer = Deploy({.speed = 1, .types = {UnitType::Healer | UnitType::Human}});
   Deploy({.enemy = true, .x = 9});
