@@ -18,7 +18,8 @@ constexpr float MOST_DAMAGE = 2147483648.0f;
 void UnitLifeComponent::OnChangeLife(float attack, float magicAttack,
                                      std::span<const SpecialUnitAttackData> data) {
   const float special = SpecialFactor(data);
-  if (attack < 0) return Heal(attack, special);
+  // A heal that skills have shrunk to nothing is -0, and stays a heal.
+  if (std::signbit(attack)) return Heal(attack, special);
 
   const float physical = Damage(DamageType::Normal, attack, special);
   const float magic = Damage(DamageType::Magick, magicAttack, special);

@@ -61,6 +61,13 @@ TEST_F(DamageTest, DefenceMeetsEachPartOnItsOwn) {
     EXPECT_EQ(reported, c.reported);
     EXPECT_EQ(std::exchange(sparks, 0), c.sparks);
   }
+
+  // Skills can shrink a heal to -0: it still heals nothing and hurts nobody, whatever the healer's magic.
+  life.set_life(50);
+  reported = -1;
+  Hit(unit, -0.0f, 10);
+  EXPECT_EQ(life.life(), 50);
+  EXPECT_EQ(reported, -1);
 }
 
 TEST_F(DamageTest, SkillsAndRatesScaleDefenceButNeverAWeakness) {
