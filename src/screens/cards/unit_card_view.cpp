@@ -21,6 +21,7 @@ void UnitCardView::UpdateView(int unit_id, int unit_cost, int rarity, int copies
 }
 
 void UnitCardView::ShowFace(int unit_id, int unit_cost, int rarity) {
+  _unit_id = unit_id;
   card->sprite = UnitDataCacheStore::cardCache().at(unit_id);
   if (cost) cost->SetData(unit_cost, rarity);
 }

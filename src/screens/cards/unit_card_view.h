@@ -27,7 +27,11 @@ class UnitCardView final : public Component, public IDiffView<TblUserUnit> {
   void UpdateView(const MstUnit& unit) { ShowFace(unit.unit_id, unit.cost, unit.rarity); }
 
   bool EqualView(const TblUserUnit& /*item*/) const override { return false; }
+  // The unit whose face it shows, 0 before the first.
+  int unit_id() const { return _unit_id; }
 
  private:
   void ShowFace(int unit_id, int unit_cost, int rarity);
+
+  int _unit_id = 0;
 };
