@@ -21,48 +21,6 @@ class WholeRoadTest : public PlayerTest {
  protected:
   WholeRoadTest() { options.platform.settings.bundle_base_url = server.url() + "/"; }
 
-  void ReadStoryUntil(const char* scene) {
-    driver->WaitScene("Story");
-    driver->WaitUntil("the story's end", [&] {
-      driver->TapAt({568, 320});
-      driver->Seconds(0.3);
-      return driver->SceneName() != "Story";
-    });
-    driver->WaitScene(scene);
-  }
-
-  // Plays whichever card the coins allow.
-  void Fight() {
-    driver->WaitGone("StartText");
-    driver->WaitUntil(
-        "the battle's end",
-        [&] {
-          for (const Ref<CardButton>& card : CardManager::instance()->hands) {
-            if (card && driver->CanTap(card->object().path())) {
-              driver->Tap(card->object());
-              break;
-            }
-          }
-          driver->Seconds(0.3);
-          return GameManager::instance()->hasFinish;
-        },
-        300);
-  }
-
-  // Presses on through every page, passing up a video, and names the pages.
-  std::vector<std::string> LeaveResult() {
-    std::vector<std::string> pages;
-    driver->WaitUntil("the way out of the battle", [&] {
-      if (driver->SceneName() != "Card") return true;
-      pages = UIManager::instance()->pages();
-      if (const std::vector<std::string> buttons = driver->Buttons(); !buttons.empty())
-        driver->Tap(buttons.back());
-      driver->Seconds(0.3);
-      return false;
-    });
-    return pages;
-  }
-
   // Of the open quest list's row.
   int StarsShown(const char* row) const {
     return std::ranges::count_if(driver->Get<QuestListItemView>(row).stars,
@@ -84,7 +42,7 @@ TEST_F(WholeRoadTest, ANewInstallWinsItsFirstQuestAndFindsItAllAgainAfterARestar
   driver->Tap(BATTLE_BUTTON);
   ReadStoryUntil("Card");
 
-  Fight();
+  ASSERT_TRUE(Fight());
   driver->Wait("Result/WIN");
   driver->WaitUntil("the stars", [&] { return driver->CanTap("Result/NextButton/NextButton"); });
   const TblQuest won = MainQuests::FindRow(FIRST_QUEST).value();

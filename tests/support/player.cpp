@@ -4,7 +4,12 @@
 
 #include <utility>
 
+#include "app/base/game_data_manager.h"
 #include "app/base/game_preference.h"
+#include "battle/card_manager.h"
+#include "battle/coin_data.h"
+#include "battle/game_manager.h"
+#include "battle/skills/skill_animation_view.h"
 #include "data/user_data.h"
 #include "engine/scene/scenes.h"
 #include "platform/preference_store.h"
@@ -70,6 +75,11 @@ void PlayerTest::OpenTab(Tab tab) {
 }
 
 void PlayerTest::OpenStage(int stage_id) {
+  // The map comes back from a battle with the list of the quest's stage open over its pins.
+  if (driver->IsActive("QuestSelectView")) {
+    driver->TapTextWhenReady("もどる");
+    driver->WaitGone("QuestSelectView");
+  }
   const std::string pin = fmt::format("Stages/Stage{}", stage_id);
   driver->ScrollIntoView(pin);
   driver->TapWhenReady(pin);
@@ -101,6 +111,60 @@ void PlayerTest::SkipStoryTo(const std::string& scene) {
     return driver->SceneName() == scene;
   });
   driver->WaitScene(scene);
+}
+
+void PlayerTest::ReadStoryUntil(const std::string& scene) {
+  driver->WaitScene("Story");
+  driver->WaitUntil("the story's end", [&] {
+    driver->TapAt({568, 320});
+    driver->Seconds(0.3);
+    return driver->SceneName() != "Story";
+  });
+  driver->WaitScene(scene);
+}
+
+bool PlayerTest::Fight(bool playing) {
+  driver->WaitGone("StartText");
+  const auto tap_if_ready = [&](const SceneObject& control) {
+    const bool ready = driver->CanTap(control.path());
+    if (ready) driver->Tap(control.path());
+    return ready;
+  };
+  const auto act = [&] {
+    if (SkillAnimationView::instance()->isShow) return;
+    for (const Ref<Button>& skill : Scenes::Find("Skills")->GetAllInChildren<Button>()) {
+      if (skill->interactable && tap_if_ready(skill->object())) return;
+    }
+    Ref<CardButton> cheapest;
+    for (const Ref<CardButton>& card : CardManager::instance()->hands) {
+      if (card && (!cheapest || card->cost < cheapest->cost)) cheapest = card;
+    }
+    if (!cheapest || tap_if_ready(cheapest->object())) return;
+    if (GameManager::instance()->coin->maxCoin < 2 * cheapest->cost)
+      tap_if_ready(*Scenes::Find("BaseLevelUp"));
+  };
+  driver->WaitUntil(
+      "the battle's end",
+      [&] {
+        if (playing) act();
+        driver->Seconds(0.3);
+        return GameManager::instance()->hasFinish;
+      },
+      600);
+  return GameDataManager::instance()->previousBattleStatus == GameDataManager::BattleStatus::Win;
+}
+
+std::vector<std::string> PlayerTest::LeaveResult() {
+  std::vector<std::string> pages;
+  driver->WaitUntil("the way out of the battle", [&] {
+    if (driver->SceneName() != "Card") return true;
+    pages = UIManager::instance()->pages();
+    if (const std::vector<std::string> buttons = driver->Buttons(); !buttons.empty())
+      driver->Tap(buttons.back());
+    driver->Seconds(0.3);
+    return false;
+  });
+  return pages;
 }
 
 void PlayerTest::SettleWin(QuestKey quest) {

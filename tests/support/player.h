@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/rows/quest_types.h"
 #include "support/game_test.h"
@@ -26,7 +27,7 @@ class PlayerTest : public GameTest {
   void WaitPage(const std::string& name);
   // And waits for its page or overlay. The event tab is locked until `UnlockEvents`.
   void OpenTab(Tab tab);
-  // From the map to the stage's quest list.
+  // From the map, or a quest list open over it, to the stage's quest list.
   void OpenStage(int stage_id);
   // From an open quest list to the deck page. Rows count from 0.
   void ChooseRow(int row);
@@ -34,6 +35,15 @@ class PlayerTest : public GameTest {
   void ChooseQuest(QuestKey quest);
   // Waits for the scene, skipping the story that may come before it.
   void SkipStoryTo(const std::string& scene);
+  // Reads a story to its end by tapping, and waits for the scene that follows it.
+  void ReadStoryUntil(const std::string& scene);
+
+  // From the end of the start banner to the battle's end. A fighting player pays for the cheapest card of the
+  // hand, raises the base's level when its cap is too low for that card, and fires every skill that is ready.
+  // Returns whether the battle was won.
+  bool Fight(bool playing = true);
+  // Presses on through every page of the result, passing up a video, and names the pages.
+  std::vector<std::string> LeaveResult();
 
   // Settles a three-star win of an open main quest, rewards and all. The map shows it from its next opening.
   static void SettleWin(QuestKey quest);
