@@ -87,11 +87,17 @@ TEST_F(DebugInputsTest, EachRowStoresItsNumberAndIgnoresAnythingElse) {
   expect_all_set();
   driver->Frames();
   const std::pair<const char*, const char*> notes[] = {
-      {"Gold", "現在: 99999999999999999"}, {"Diamond", "現在: 5000000000"}, {"ResetNum", "現在: 3回"},
-      {"Equipment", "現在: 4個"},          {"Level", "現在: 最高 Lv55"},    {"LeaveGold", "現在: 6時間"}};
+      {"Gold", "現在: 99999999999999999"}, {"Diamond", "現在: 5000000000・5000000000"},
+      {"ResetNum", "現在: 3回"},           {"Equipment", "現在: 4個"},
+      {"Level", "現在: 最高 Lv55"},        {"LeaveGold", "現在: 6時間"}};
   for (const auto& [row, note] : notes) {
     EXPECT_THAT(driver->Texts(std::string(row) + "/Note"), testing::ElementsAre(note)) << row;
   }
+  // Spending either kind elsewhere shows in the note of the row that set them both.
+  UserData::CreateInstance().set_redDiamond(7);
+  driver->Frames();
+  EXPECT_THAT(driver->Texts("Diamond/Note"), testing::ElementsAre("現在: 5000000000・7"));
+  UserData::CreateInstance().set_redDiamond(5'000'000'000);
   RestartToMap();
   expect_all_set();
   EXPECT_TRUE(driver->CanTap("Entries/LeaveGold"));

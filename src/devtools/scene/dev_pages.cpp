@@ -91,6 +91,12 @@ void InputRow(SceneObject& rows, std::string name, std::string title, std::strin
   Sounding(theme::Button(row, "Set", "設定", ROW_BUTTON, {}));
 }
 
+// In the order of the row's title. The row sets both, and a purchase may since have changed either.
+std::string BothDiamonds() {
+  const UserData& wallet = UserData::CreateInstance();
+  return fmt::format("{}・{}", wallet.diamond(), wallet.redDiamond());
+}
+
 std::string FirstEquipmentCount() {
   const int first = EquipmentModel::cacheMst().begin()->first;
   return fmt::format("{}個", EquipmentModel::GetCachedTblEquipment(first)->num);
@@ -264,8 +270,7 @@ void Progress(SceneObject& page) {
   SceneObject& rows = Rows(page);
   InputRow<GoldInputController>(rows, "Gold", "ゴールド",
                                 [] { return std::to_string(UserData::CreateInstance().gold()); });
-  InputRow<DiamondInputController>(rows, "Diamond", "ダイヤ・赤ダイヤ",
-                                   [] { return std::to_string(UserData::CreateInstance().diamond()); });
+  InputRow<DiamondInputController>(rows, "Diamond", "ダイヤ・赤ダイヤ", BothDiamonds);
   InputRow<ResetNumInputController>(rows, "ResetNum", "リセット回数",
                                     [] { return fmt::format("{}回", ResetReward::GetResetNum()); });
   InputRow<EquipmentInputController>(rows, "Equipment", "全軍備の所持数", FirstEquipmentCount);
