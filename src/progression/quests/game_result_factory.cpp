@@ -85,8 +85,8 @@ ResultData GameResultFactory::SettleWin(const Victory& victory) {
   if (dynamic_cast<const PvPQuest*>(&quest) == nullptr) {
     if (!game.t_quest) throw std::logic_error("a quest was won without its player row");
     data.clearStatus = Judge(quest, victory);
-    first_full_star = data.clearStatus == QuestHelper::FULL_STAR &&
-                      static_cast<ClearStatus>(game.t_quest->clear_status) != QuestHelper::FULL_STAR;
+    first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
+                      QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
     StoreProgress(*game.t_quest, data);
   }
 

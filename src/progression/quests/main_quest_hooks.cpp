@@ -121,16 +121,19 @@ void MstQuest::OnFinishClearProcess(ResultData& data) {
 
   // A first win has opened the next quest by now, so all open quests are won only once the boss has fallen.
   const auto rows = MainQuests::Rows(MainQuests::InGroup(stage_id, difficulty));
-  const auto all_reach = [&rows](ClearStatus status) {
-    return std::ranges::all_of(
-        rows, [=](const TblQuest& row) { return row.clear_status >= static_cast<int>(status); });
+  const auto all = [&rows](auto won) { return std::ranges::all_of(rows, won); };
+  const auto cleared = [](const TblQuest& row) {
+    return row.clear_status >= static_cast<int>(ClearStatus::Cleared);
+  };
+  const auto full_star = [](const TblQuest& row) {
+    return row.clear_status == static_cast<int>(QuestHelper::FULL_STAR);
   };
   Transaction transaction(UserDB());
-  if (!paid.has_get_one_star_reward && all_reach(ClearStatus::Cleared)) {
+  if (!paid.has_get_one_star_reward && all(cleared)) {
     data.oneStarReward = GrantStarReward(oneStar, weight);
     paid.has_get_one_star_reward = data.oneStarReward.has_value();
   }
-  if (!paid.has_get_full_star_reward && all_reach(QuestHelper::FULL_STAR)) {
+  if (!paid.has_get_full_star_reward && all(full_star)) {
     data.fullStarReward = GrantStarReward(fullStar, weight);
     paid.has_get_full_star_reward = data.fullStarReward.has_value();
   }
