@@ -96,7 +96,6 @@ TEST_F(ResultTest, AFirstWinShowsWhatItPaidAndReturnsToTheMenus) {
   game().OnGameClear();
   driver->Wait("Result/WIN");
   EXPECT_FALSE(driver->CanTap(NEXT)) << "before the stars have landed";
-  driver->WaitText("NEW RECORD!");
   EXPECT_THAT(LitStars(), ElementsAre(true, true, true));
   EXPECT_FALSE(driver->IsActive("RestartButton"));
 
@@ -112,7 +111,6 @@ TEST_F(ResultTest, AFirstWinShowsWhatItPaidAndReturnsToTheMenus) {
 TEST_F(ResultTest, EveryRewardGetsItsPageInOrderAndTheBackKeyIsOff) {
   ResultData result = Win();
   result.clearStatus = ClearStatus::Cleared | ClearStatus::ClearTargetTime;
-  result.oldTime = result.time;
   result.gold = UserData::MAX_VALUE;
   result.diamond = 50;
   result.item = {MstItem{.id = 1}, 3};
@@ -124,7 +122,6 @@ TEST_F(ResultTest, EveryRewardGetsItsPageInOrderAndTheBackKeyIsOff) {
   EXPECT_THAT(LitStars(), ElementsAre(true, false, true));
   EXPECT_TRUE(driver->Shows("01'23\"45"));
   EXPECT_TRUE(driver->Shows(GameUtils::toTimeFormat(quest().target_time)));
-  EXPECT_FALSE(driver->IsActive("NewRecord"));
 
   driver->Tap(NEXT);
   EXPECT_THAT(Collect("GoldGet"), Contains("99999999999999999"));

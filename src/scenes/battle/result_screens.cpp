@@ -57,7 +57,6 @@ AnimatorState WinClip() {
     Slam(clip, fmt::format("Stars/Star{}/Star", i), landing);
     SetOff(clip, fmt::format("Stars/Star{}/Earned/Landed", i), landing);
   }
-  PopIn(clip, "TimeFrame/NewRecord", 1.8f);
   EndWithButtons(clip, 1.9f);
   return clip;
 }
@@ -148,8 +147,6 @@ void BuildTimes(ResultUIComponent& result) {
   result.timeFrame = frame;
   result.time = TimeField(frame, "Time", "クリアタイム", -180, TITLE.In(palette::GOLD));
   result.targetTIme = TimeField(frame, "TargetTime", "目標タイム", 180, TITLE);
-  result.newRecord = Piece(frame, "NewRecord", {-96, 38}, {152, 28});
-  Badge(*result.newRecord, "Badge", "NEW RECORD!", Fill());
 }
 
 void BuildButtons(ResultUIComponent& result) {

@@ -18,7 +18,6 @@ void ResultUIComponent::Show(const std::any& data) {
   resultData = std::any_cast<ResultData>(data);
   resultCanvas->SetActive(true);
   UpdateUI(resultData.isWin, resultData.time, resultData.quest.get(), resultData.clearStatus);
-  newRecord->SetActive(resultData.time < resultData.oldTime);
   QueueSteps();
   object().Get<Animator>()->SetTrigger(resultData.isWin ? "Win" : "Lose");
 }

@@ -15,7 +15,7 @@ class ResultUIComponent final : public AfterBattlePage {
  public:
   using ResultData = ::ResultData;
 
-  Ref<SceneObject> resultCanvas, Win, Lose, timeFrame, newRecord;
+  Ref<SceneObject> resultCanvas, Win, Lose, timeFrame;
   Ref<Text> time, targetTIme;
   // One child for each star, with a toggle "Star" that is interactable when the star was earned.
   Ref<SceneObject> Stars;
