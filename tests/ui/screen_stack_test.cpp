@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Log = std::vector<std::string>;
@@ -89,6 +90,22 @@ TEST_F(ScreenStackTest, TheBackKeyWalksTheHistoryAndThenAsksToQuit) {
   driver->Back();
   driver->TapTextWhenReady("はい");
   EXPECT_TRUE(Application::quitting());
+}
+
+TEST_F(ScreenStackTest, TheCurrentPageOpensAgainWithoutHidingAndAnUnknownNameLeavesNoPage) {
+  Open("A");
+  Open("A");
+  EXPECT_THAT(std::exchange(log, {}), ElementsAre("A.Show", "A.Show"));
+  driver->Back();
+  EXPECT_TRUE(driver->IsActive("Pages/A"));
+  EXPECT_THAT(std::exchange(log, {}), Contains("A.OnBack"));
+
+  Open("Nowhere");
+  EXPECT_THAT(log, ElementsAre("A.Hide"));
+  EXPECT_FALSE(driver->IsActive("Pages/A"));
+  EXPECT_THAT(stack().pages(), ElementsAre("A", "Nowhere"));
+  driver->Back();
+  EXPECT_TRUE(driver->IsActive("Pages/A"));
 }
 
 TEST_F(ScreenStackTest, APagePreparesBehindTheCoverWhichAlsoComesDownWhenItFails) {
