@@ -153,6 +153,16 @@ TEST_F(ScreenStackTest, AClosingDialogTakesNoSecondTapAndLetsNoneThrough) {
   EXPECT_THAT(log, ElementsAre("A.Show"));
 }
 
+TEST_F(ScreenStackTest, ADialogKeepsTheLabelsThatItIsNotGiven) {
+  stack().ShowDialog("一つ目", {}, "閉じる");
+  driver->TapTextWhenReady("閉じる");
+  driver->WaitGone("Dialog");
+  stack().ShowDialog("", {}, "");
+  driver->Seconds(0.3);
+  EXPECT_TRUE(driver->Shows("一つ目"));
+  driver->TapText("閉じる");
+}
+
 TEST_F(ScreenStackTest, WhatAnAnswerOpensOutlastsTheDialogThatAsked) {
   const auto again = [] { stack().ShowDialog("三つ目", {}, "閉じる"); };
   stack().ShowConfirmDialog("一つ目", "いいえ", "はい",
