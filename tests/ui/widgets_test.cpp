@@ -1,4 +1,5 @@
 #include "engine/canvas/text.h"
+#include "engine/input/input.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/tab_view_controller.h"
 #include "ui/widgets/vertical_text.h"
@@ -24,6 +25,31 @@ TEST_F(WidgetsTest, APressIsAClickALongPressOrADrag) {
   driver->Seconds(1);
   EXPECT_EQ(heard, "click long ");
   EXPECT_GT(view.offset().y, 50);
+}
+
+// A button can die under a finger, as a card does when the coins run out.
+TEST_F(WidgetsTest, AButtonThatCannotBePressedNeitherClicksNorLongPressesNorShrinks) {
+  std::string heard;
+  ExtButton& card = MakeExtButton(Plate(canvas(), "Card", Sized({200, 200})), [&] { heard += "click "; });
+  card.onLongPressed.Subscribe([&] { heard += "long "; });
+  driver->Frames();
+  const Vec2 centre = Vec2(SCREEN_SIZE.x, SCREEN_SIZE.y) / 2.0f;
+  const auto press = [&](float seconds, bool dies) {
+    Input::QueuePointerDown(0, centre);
+    driver->Seconds(0.2);
+    if (dies) card.interactable = false;
+    driver->Seconds(seconds);
+    const Vec2 held = card.object().transform().scale();
+    Input::QueuePointerUp(0, centre);
+    driver->Seconds(0.2);
+    return held;
+  };
+
+  EXPECT_FLOAT_EQ(press(1, true).x, 0.95f) << "it was pressed while it was alive";
+  EXPECT_EQ(card.object().transform().scale().x, 1);
+  EXPECT_EQ(press(0, false).x, 1);
+  EXPECT_EQ(press(1, false).x, 1);
+  EXPECT_EQ(heard, "");
 }
 
 TEST_F(WidgetsTest, TheSelectedTabShowsItsContentAndCannotBePressed) {
