@@ -27,24 +27,27 @@ using testing::Field;
 using testing::HasSubstr;
 using Messages = std::vector<std::string>;
 
-// Stands in for the overlay's view, which shows only the last message of each frame.
+// Stands in for the overlay's view. It keeps each message once in a row, and the bar of the time's.
 class MessageLog final : public Component, public ILoadingProgressView {
  public:
-  explicit MessageLog(Messages& messages) : _messages(messages) {}
+  MessageLog(Messages& messages, std::vector<float>& timeBar) : _messages(messages), _timeBar(timeBar) {}
 
-  void UpdateProgress(const std::string& message, float) override {
+  void UpdateProgress(const std::string& message, float progress) override {
     if (_messages.empty() || _messages.back() != message) _messages.push_back(message);
+    if (message == "時刻同期中") _timeBar.push_back(progress);
   }
 
  private:
   Messages& _messages;
+  std::vector<float>& _timeBar;
 };
 
 class TitleLoadingTest : public PlayerTest {
  protected:
   TitleLoadingTest() {
     options.registerMore = [this] {
-      Scenes::Register("Loading", [this](Scene& scene) { scene.Add("View").Add<MessageLog>(messages); });
+      Scenes::Register("Loading",
+                       [this](Scene& scene) { scene.Add("View").Add<MessageLog>(messages, timeBar); });
     };
   }
 
@@ -60,6 +63,7 @@ class TitleLoadingTest : public PlayerTest {
 
   Settings& settings = options.platform.settings;
   Messages messages;
+  std::vector<float> timeBar;
 };
 
 TEST_F(TitleLoadingTest, TheFirstArrivalPreparesTheRunAndLaterOnesOnlyTheCards) {
@@ -158,6 +162,8 @@ TEST_F(TitleLoadingTest, FourFailedTimeQueriesBringAnAlertAndThenAnotherPass) {
   driver->TapWhenReady("System/Alert/OK");
   driver->WaitScene("Title");
   EXPECT_NEAR(ApplicationTime::instance()->GetTime(), SERVER_TIME, 3);
+  EXPECT_THAT(timeBar, testing::Pointwise(testing::FloatEq(),
+                                          std::vector{0.5f, 0.65f, 0.8f, 0.95f, 1.1f, 0.5f, 0.65f}));
 }
 
 TEST_F(TitleLoadingTest, AnOutdatedAppIsSentToTheStore) {
