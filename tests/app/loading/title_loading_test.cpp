@@ -1,3 +1,4 @@
+#include <condition_variable>
 #include <fstream>
 #include <future>
 #include <mutex>
@@ -99,6 +100,36 @@ TEST_F(TitleLoadingTest, NothingIsDownloadedTwiceAndAnInstalledGameStartsWithIts
   server.reset();
   Restart();
   driver->WaitScene("Title");
+}
+
+TEST_F(TitleLoadingTest, BundlesComeFiveAtATimeAndOneThatFailsIsLeftForLater) {
+  const std::string lost = "/production-v1/Android/bg_battle_bg10";
+  std::mutex counting;
+  std::condition_variable changed;
+  int in_flight = 0, most_in_flight = 0, batches = 0;
+  // Each bundle is held back until five are asked for at once, or a moment has passed.
+  const LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(counting);
+    const int batch = batches;
+    most_in_flight = std::max(most_in_flight, ++in_flight);
+    if (in_flight == 5) ++batches;
+    changed.notify_all();
+    if (request.path != "/production-v1/Android/Android") {
+      changed.wait_for(lock, std::chrono::seconds(1), [&] { return batches != batch; });
+    }
+    --in_flight;
+    lock.unlock();
+    if (request.path == lost) {
+      response.status = 500;
+    } else {
+      response.body = files::Read(Platform::DefaultContentFolder() / request.path.substr(1));
+    }
+  });
+  settings.bundle_base_url = server.url() + "/";
+  Start();
+  driver->WaitScene("Title");
+  EXPECT_EQ(most_in_flight, 5);
+  EXPECT_EQ(std::ranges::count(server.requests(), lost, &httplib::Request::path), 1);
 }
 
 TEST_F(TitleLoadingTest, AChangedMasterIsFetchedAloneAndReadFromTheNextStart) {
