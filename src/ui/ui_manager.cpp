@@ -163,6 +163,9 @@ void UIManager::ClickBackButton() {
 }
 
 void UIManager::Frame() {
-  // A scene that is on its way out takes no touches, and no key either.
-  if (enableBackKey && Input::backPressed() && !TouchBlocker::Blocks(object().scene())) ClickBackButton();
+  // A scene that is on its way out takes no touches, and no key either; nor does a screen behind the cover,
+  // which would otherwise go back from under a page that is still preparing itself.
+  const bool covered = LoadCanvas && LoadCanvas->activeSelf();
+  if (enableBackKey && !covered && Input::backPressed() && !TouchBlocker::Blocks(object().scene()))
+    ClickBackButton();
 }

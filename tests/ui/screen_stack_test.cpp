@@ -108,7 +108,7 @@ TEST_F(ScreenStackTest, TheCurrentPageOpensAgainWithoutHidingAndAnUnknownNameLea
   EXPECT_TRUE(driver->IsActive("Pages/A"));
 }
 
-TEST_F(ScreenStackTest, APagePreparesBehindTheCoverWhichAlsoComesDownWhenItFails) {
+TEST_F(ScreenStackTest, APagePreparesBehindACoverThatKeepsTheBackKeyOutAndComesDownWhenItFails) {
   Open("A");
   stack().ShowPage("Slow", true);
   driver->Seconds(0.5);
@@ -120,8 +120,11 @@ TEST_F(ScreenStackTest, APagePreparesBehindTheCoverWhichAlsoComesDownWhenItFails
   EXPECT_THAT(stack().pages(), ElementsAre("A"));
 
   stack().ShowPage("Slow", false);
+  driver->Seconds(0.5);
+  driver->Back();
   driver->Wait("Pages/Slow");
   EXPECT_FALSE(driver->IsActive("LoadCanvas"));
+  EXPECT_FALSE(stack().overlay()) << "the back key is not kept for later either";
   EXPECT_THAT(stack().pages(), ElementsAre("A", "Slow"));
 }
 
