@@ -25,6 +25,6 @@ void DBClient::Install(std::string_view bytes, void (*check)(Database&)) {
   Dispose();
   // SQLite would replay an earlier file's journal into the new one.
   Database::DeleteJournals(GetFilePath());
-  std::filesystem::rename(candidate, GetFilePath());
+  files::Move(candidate, GetFilePath());
   Database::DeleteJournals(candidate);
 }

@@ -75,4 +75,9 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
   SyncFolder(folder);
 }
 
+void Move(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail("move " + from.string() + " to", to);
+  SyncFolder(fs::absolute(to).parent_path());
+}
+
 }  // namespace files

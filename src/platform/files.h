@@ -16,4 +16,7 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 // bytes or all of the new ones.
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
+// Puts a file in the place of another in one step, which lasts through a power cut.
+void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace files
