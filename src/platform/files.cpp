@@ -7,12 +7,17 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_descriptor.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The name of a file that is still being written: the file's own name, this mark, and what mkostemp puts in
+// the place of the Xs.
+constexpr std::string_view UNFINISHED = ".unfinished-", UNIQUE = "XXXXXX";
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
   throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
@@ -64,7 +69,7 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
   const fs::path folder = fs::absolute(path).parent_path();
   fs::create_directories(folder);
 
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = fmt::format("{}{}{}", path.string(), UNFINISHED, UNIQUE);
   const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file) Fail("write", path);
   if (!WriteAll(file, bytes) || fsync(file.get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
@@ -78,6 +83,21 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
 void Move(const fs::path& from, const fs::path& to) {
   if (rename(from.c_str(), to.c_str()) != 0) Fail("move " + from.string() + " to", to);
   SyncFolder(fs::absolute(to).parent_path());
+}
+
+void DeleteUnfinished(const fs::path& folder) {
+  const auto is_unfinished = [](const fs::path& file) {
+    const std::string name = file.filename();
+    const std::size_t mark = name.rfind(UNFINISHED);
+    return mark != std::string::npos && mark + UNFINISHED.size() + UNIQUE.size() == name.size();
+  };
+  // What cannot be read or removed only takes up room.
+  std::error_code ignored;
+  std::vector<fs::path> unfinished;
+  for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+    if (is_unfinished(entry->path())) unfinished.push_back(entry->path());
+  }
+  for (const fs::path& file : unfinished) fs::remove(file, ignored);
 }
 
 }  // namespace files

@@ -19,4 +19,8 @@ void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 // Puts a file in the place of another in one step, which lasts through a power cut.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Deletes, anywhere below the folder, the new bytes of the writes that a stopped program never finished. Only
+// for a folder that nothing else is writing to.
+void DeleteUnfinished(const std::filesystem::path& folder);
+
 }  // namespace files

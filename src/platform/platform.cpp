@@ -11,6 +11,7 @@
 
 #include "engine/core/run.h"
 #include "platform/file_descriptor.h"
+#include "platform/files.h"
 #include "platform/net/transfer.h"
 #include "platform/net/url.h"
 #include "platform/preference_store.h"
@@ -62,6 +63,7 @@ void Platform::Open(Options options) {
   bundles = url::AsFolder(bundles.empty() ? url::FromPath(options.contentFolder) : bundles);
 
   state->lock = Lock(options.dataFolder);
+  files::DeleteUnfinished(options.dataFolder);
   state->options = std::move(options);
   PreferenceStore::Open(dataFolder() / "preferences.sqlite");
 }

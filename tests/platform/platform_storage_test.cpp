@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,35 @@ TEST_F(PlatformStorageTest, AFileIsReplacedWholeOrNotAtAll) {
               ThrowsMessage<std::system_error>(HasSubstr("deep")));
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Platform::filesFolder()), {}), 2)
       << "no temporary file stays behind";
+}
+
+TEST_F(PlatformStorageTest, AWriteCutShortLeavesTheOldFileAndIsSweptAwayAtTheNextStart) {
+  const fs::path wallet = Platform::filesFolder() / "wallet";
+  files::WriteWhole(wallet, "old");
+  const auto files_now = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(wallet.parent_path()))
+      names.push_back(entry.path().filename());
+    return names;
+  };
+  RestartRun();
+
+  // The system stops a program that writes past this size, in the middle of its write.
+  const pid_t game = fork();
+  if (game == 0) {
+    const rlimit two_bytes{.rlim_cur = 2, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &two_bytes);
+    files::WriteWhole(wallet, "the new bytes");
+    std::_Exit(0);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+  EXPECT_EQ(files::Read(wallet), "old");
+  EXPECT_THAT(files_now(), testing::SizeIs(2));
+
+  Platform::Open(options);
+  EXPECT_THAT(files_now(), testing::ElementsAre("wallet"));
 }
 
 TEST_F(PlatformStorageTest, SettingsKeepDefaultsAndNameWhatIsWrong) {
