@@ -11,7 +11,8 @@ find_path(VELTRA_FONT_DIR BIZUDPGothic-Bold.ttf PATHS /usr/share/fonts/truetype/
 
 # libzip's CMake package is broken on Debian 12, so it comes through pkg-config with the rest.
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-                  sdl2 libpng zlib SDL2_mixer vorbisfile freetype2 libunibreak sqlite3 libzip libcrypto libcurl gmpxx)
+                  sdl2 libpng zlib SDL2_mixer alsa vorbisfile freetype2 libunibreak sqlite3 libzip libcrypto libcurl
+                  gmpxx)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 add_library(veltra_dependencies INTERFACE)
