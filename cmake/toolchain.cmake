@@ -24,6 +24,20 @@ if(VELTRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VELTRA_FUZZ)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+  check_cxx_source_compiles([[
+    #include <cstddef>
+    #include <cstdint>
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }]] VELTRA_HAS_LIBFUZZER)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(NOT VELTRA_HAS_LIBFUZZER)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no libFuzzer: the fuzz targets need clang with its runtime")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Library headers that nearly every file needs, parsed once.
 set(VELTRA_COMMON_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>

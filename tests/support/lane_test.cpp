@@ -10,7 +10,6 @@
 #include "battle/units/unit_move_controller.h"
 #include "battle/units/unit_weapon_shot_component.h"
 #include "data/rows/unit_rows.h"
-#include "engine/canvas/canvas.h"
 #include "engine/physics/collider.h"
 #include "engine/templates/template_reader.h"
 
@@ -69,22 +68,12 @@ Template Read(std::string name, std::string_view json) {
 LaneTest::LaneTest()
     : spark(Read("Spark", SPARK)), _unit(Read("Unit", UNIT)), _baseCamp(Read("Base", BASE_CAMP)) {
   SoundManager::instance()->SeList.clear();
-  Instantiate({"Lane", [this](SceneObject& lane) { BuildLane(lane); }});
-}
-
-void LaneTest::BuildLane(SceneObject& lane) {
-  SceneObject& canvas = lane.AddChild("WorldCanvas");
-  canvas.Add<Canvas>(0, Canvas::Space::World);
-  canvas.transform().set_scale(Battlefield::WORLD_CANVAS_SCALE);
-  battlefield = lane.Add<Battlefield>();
-  battlefield->config.attackRate = battlefield->config.defenceRate = 1;
-  battlefield->worldCanvas = canvas;
-  battlefield->skillComboEffectTemplate = {"Glitter", [](SceneObject&) {}};
-  skills = lane.Add<SkillManager>();
-  ranks = lane.Add<SpawnUnitManager>();
-  auto& coins = lane.Add<CoinData>();
-  coins.getCoinDelta = 0;
-  coins.maxCoin = 100;
+  Instantiate({"Lane", [this](SceneObject& lane) {
+                 const BareLane built = BuildBareLane(lane);
+                 battlefield = built.battlefield;
+                 skills = built.skills;
+                 ranks = built.ranks;
+               }});
 }
 
 SceneObject& LaneTest::Deploy(const UnitPlan& plan) {

@@ -2,13 +2,11 @@
 
 #include <functional>
 
-#include "battle/battlefield.h"
 #include "battle/coin_data.h"
-#include "battle/skills/skill_manager.h"
 #include "battle/skills/unit_parameter_skill_controller.h"
-#include "battle/spawn_unit_manager.h"
 #include "battle/units/unit_attack_controller.h"
 #include "battle/units/unit_base_controller.h"
+#include "support/bare_lane.h"
 #include "support/platform_test.h"
 
 // A bare, silent lane with both rates at 1: what units need of a battle, without its scene or its content.
@@ -53,7 +51,5 @@ class LaneTest : public PlatformTest {
   Ref<SpawnUnitManager> ranks;
 
  private:
-  void BuildLane(SceneObject& lane);
-
   Template _unit, _baseCamp;
 };

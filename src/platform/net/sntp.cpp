@@ -5,11 +5,13 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/run.h"
 #include "platform/net/sntp_packet.h"
@@ -41,28 +43,19 @@ FileDescriptor Connect(const std::string& server) {
   Fail("cannot be reached");
 }
 
-SntpPacket Ask(const FileDescriptor& link, std::chrono::milliseconds timeout) {
+// The first bytes of the server's datagram, as many as a whole packet has at most.
+std::vector<std::uint8_t> Ask(const FileDescriptor& link, std::chrono::milliseconds timeout) {
   const SntpPacket request = SntpPacket::Request();
   if (send(link.get(), request.bytes.data(), request.bytes.size(), 0) < 0) Fail("cannot send");
 
   pollfd waiting{.fd = link.get(), .events = POLLIN};
   if (poll(&waiting, 1, static_cast<int>(timeout.count())) <= 0) throw std::runtime_error("no reply in time");
 
-  SntpPacket reply;
-  const ssize_t count = recv(link.get(), reply.bytes.data(), reply.bytes.size(), 0);
+  std::vector<std::uint8_t> reply(request.bytes.size());
+  const ssize_t count = recv(link.get(), reply.data(), reply.size(), 0);
   if (count < 0) Fail("no reply");
-  if (count < std::ssize(reply.bytes)) throw std::runtime_error("the reply is too short");
+  reply.resize(count);
   return reply;
-}
-
-double TimeOf(const SntpPacket& reply) {
-  if (reply.mode() != SntpPacket::Mode::Server) throw std::runtime_error("the reply is not a server's");
-  // Stratum 0 is how a server turns a client away; 16 and above, how it says that it is not synchronised.
-  if (reply.stratum() < 1 || reply.stratum() > 15) {
-    throw std::runtime_error(fmt::format("the server gives no time (stratum {})", reply.stratum()));
-  }
-  if (reply.transmitTimestamp() == 0) throw std::runtime_error("the reply holds no time");
-  return reply.transmitMilliseconds();
 }
 
 }  // namespace
@@ -80,4 +73,17 @@ Sntp::Reply Sntp::Query(const std::string& server, std::chrono::milliseconds tim
   } catch (const std::runtime_error& error) {
     return {.error = fmt::format("{}: {}", server, error.what())};
   }
+}
+
+double Sntp::TimeOf(std::span<const std::uint8_t> datagram) {
+  SntpPacket reply;
+  if (datagram.size() < reply.bytes.size()) throw std::runtime_error("the reply is too short");
+  std::copy_n(datagram.begin(), reply.bytes.size(), reply.bytes.begin());
+  if (reply.mode() != SntpPacket::Mode::Server) throw std::runtime_error("the reply is not a server's");
+  // Stratum 0 is how a server turns a client away; 16 and above, how it says that it is not synchronised.
+  if (reply.stratum() < 1 || reply.stratum() > 15) {
+    throw std::runtime_error(fmt::format("the server gives no time (stratum {})", reply.stratum()));
+  }
+  if (reply.transmitTimestamp() == 0) throw std::runtime_error("the reply holds no time");
+  return reply.transmitMilliseconds();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,4 +20,6 @@ class Sntp final {
 
   // One query to "host" or "host:port". Blocks while the name is resolved and then for at most `timeout`.
   static Reply Query(const std::string& server, std::chrono::milliseconds timeout = std::chrono::seconds(3));
+  // The transmit time of a server's datagram, as `Reply` has it. One that gives no time is an error.
+  static double TimeOf(std::span<const std::uint8_t> datagram);
 };
