@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -130,7 +131,8 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// Drawing that frame. The graphics driver works on threads of its own, so we wait for it.
+// Drawing that frame. The graphics driver works on threads of its own, so we wait for it. `slowest_ms` is
+// the longest of the frames, run and drawn.
 void DrawFrame(benchmark::State& state) {
   Melee melee(state.range(0));
   Renderer& renderer = Renderer::current();
@@ -139,13 +141,17 @@ void DrawFrame(benchmark::State& state) {
     renderer.Present();
   }
   const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  std::chrono::steady_clock::duration slowest{};
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     state.PauseTiming();
     melee.Step();
     state.ResumeTiming();
     renderer.Present();
     finish();
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
   }
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
   Melee::Verify(state);
 }
 BENCHMARK(DrawFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
