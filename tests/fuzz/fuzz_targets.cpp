@@ -126,9 +126,9 @@ void ReadWallet(std::string_view bytes) {
 void ReadTimeReply(std::string_view bytes) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const double milliseconds = Sntp::TimeOf({data, bytes.size()});
-  // The 2^32 seconds from 1968 to 2104, counted from 1900.
+  // The 2^32 seconds from 1968 to 2104, counted from 1900. The last moment rounds to the end.
   constexpr double FIRST = 0x1p31 * 1000, END = (0x1p31 + 0x1p32) * 1000;
-  Expect(milliseconds >= FIRST && milliseconds < END, "a time outside the protocol's era");
+  Expect(milliseconds >= FIRST && milliseconds <= END, "a time outside the protocol's era");
 }
 
 void ReadOpponentDeck(std::string_view bytes) {
