@@ -15,6 +15,7 @@
 #include "engine/frame_loop.h"
 #include "engine/render/markup.h"
 #include "engine/render/picture.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/templates/template_reader.h"
 #include "platform/bundles/asset_bundle.h"
@@ -68,6 +69,10 @@ void ReadMarkup(std::string_view bytes) {
     Expect(character.size >= 1 && character.size <= 500 && character.color.a >= 0 && character.color.a <= 1,
            "a size or an opacity out of bounds");
   }
+  // As a text box sets it: wrapped, and shrunk to fit.
+  TextLayout layout;
+  layout.Set(bytes, {.minSize = 10}, {{0, 0}, {300, 90}});
+  Expect(std::isfinite(layout.size().x) && std::isfinite(layout.size().y), "a text that takes no room");
 }
 
 void ReadManifest(std::string_view bytes) {
