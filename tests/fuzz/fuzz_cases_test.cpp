@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "fuzz/fuzz_targets.h"
 #include "platform/files.h"
+
+// Names a target in a test's name and its messages.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
 
 namespace {
 
