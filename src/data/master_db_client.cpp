@@ -19,9 +19,6 @@ Routine MasterDBClient::Initialize() {
     if (!HasCreateDatabase()) co_await InstallFromBundle();
     Open();
   } catch (const std::exception& error) {
-    // Unlike a save, this file can be had again: with no version to its name, the next start installs it
-    // anew.
-    if (manifest && GetVersion() == manifest->GetAssetBundleHash(assetBundleName).ToString()) SetVersion("");
     throw UnreadableFile("ゲームデータ", GetFilePath().string(), error.what());
   }
 }
@@ -54,7 +51,14 @@ Routine MasterDBClient::InstallFromBundle() {
 }
 
 void MasterDBClient::Open() {
-  auto database = std::make_unique<Database>(GetFilePath(), Database::Access::ReadOnly);
-  database->RequireIntact();
-  _connection = std::move(database);
+  try {
+    auto database = std::make_unique<Database>(GetFilePath(), Database::Access::ReadOnly);
+    database->RequireIntact();
+    _connection = std::move(database);
+  } catch (...) {
+    // Unlike a save, this file can be had again from its bundle. Gone, it is installed anew at the next
+    // start, with or without a manifest.
+    Database::DeleteFiles(GetFilePath());
+    throw;
+  }
 }

@@ -95,6 +95,11 @@ TEST_F(DataServicesTest, TheMasterIsInstalledAgainWhenItsBundleHasLeftTheCacheOr
   Start();
   EXPECT_EQ(MasterNumber(), 1);
 
+  Restart();
+  std::filesystem::remove(masterFile());
+  Start();
+  EXPECT_EQ(MasterNumber(), 1) << "a file that is gone, though its version is current";
+
   const Hash128 newer = PublishMaster(2);
   Start();
   EXPECT_EQ(MasterNumber(), 2);
@@ -108,6 +113,14 @@ TEST_F(DataServicesTest, WithoutAManifestAnyInstalledMasterWillDo) {
   PublishMaster(2);
   Start(false);
   EXPECT_EQ(MasterNumber(), 1);
+
+  MasterDBClient::SetVersion(_hash.ToString());
+  Restart();
+  std::filesystem::remove(masterFile());
+  Start(false);
+  EXPECT_EQ(MasterNumber(), 2);
+  EXPECT_EQ(MasterDBClient::GetVersion(), _hash.ToString())
+      << "an install without a manifest names no version";
 }
 
 TEST_F(DataServicesTest, ABrokenReleaseDoesNotReplaceTheInstalledMaster) {
@@ -123,11 +136,13 @@ TEST_F(DataServicesTest, ABrokenReleaseDoesNotReplaceTheInstalledMaster) {
 }
 
 TEST_F(DataServicesTest, ADamagedMasterStopsOneStartAndIsRepairedByTheNext) {
-  Start();
-  files::WriteWhole(masterFile(), "damaged");
-  ExpectStartToFailNaming("client_data");
-  Start();
-  EXPECT_EQ(MasterNumber(), 1);
+  for (const bool with_manifest : {true, false}) {
+    Start();
+    files::WriteWhole(masterFile(), "damaged");
+    EXPECT_THAT([&] { Start(with_manifest); }, ThrowsMessage<UnreadableFile>(HasSubstr("client_data")));
+    Start(with_manifest);
+    EXPECT_EQ(MasterNumber(), 1) << with_manifest;
+  }
 }
 
 TEST_F(DataServicesTest, AnUnreadableSeedLeavesNoSave) {
