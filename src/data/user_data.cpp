@@ -113,6 +113,7 @@ UserData UserData::FromJson(std::string_view text) {
                       .diamond = WholeNumber(json, "_diamond", DIAMONDS_WHEN_NOT_IN_FILE),
                       .redDiamond = WholeNumber<std::int64_t>(json, "_red_diamond", 0)};
   for (const Json& entry : json.value("_items", Json::array_t())) {
+    if (!entry.is_object()) throw std::runtime_error("an item is no JSON object");
     const ItemData item{WholeNumber(entry, "i", 0), WholeNumber(entry, "n", 0)};
     if (std::ranges::count(wallet._items, item.i, &ItemData::i) > 0) {
       throw std::runtime_error(fmt::format("it lists item {} twice", item.i));

@@ -66,7 +66,7 @@ TEST_F(WalletTest, ADamagedFileIsAnErrorEveryTimeAndStaysAsItIs) {
   for (const std::string& damaged :
        {""s, "not base64!"s, sound.substr(0, 24), Crypt::Encrypt("[]"), Crypt::Encrypt(R"({"_gold":1.5})"),
         Crypt::Encrypt(R"({"_gold":9223372036854775808})"),
-        Crypt::Encrypt(R"({"_items":[{"i":1,"n":1},{"i":1,"n":2}]})")}) {
+        Crypt::Encrypt(R"({"_items":[{"i":1,"n":1},{"i":1,"n":2}]})"), Crypt::Encrypt(R"({"_items":[5]})")}) {
     files::WriteWhole(UserData::GetFilePath(), damaged);
     EXPECT_THAT(wallet, testing::ThrowsMessage<UnreadableFile>(testing::HasSubstr(UserData::FILE_NAME)))
         << damaged;
