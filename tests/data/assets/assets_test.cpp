@@ -17,6 +17,8 @@ TEST(AssetNamesTest, IdsAndNamesChooseTheirBundles) {
       {Names::ToGashaImage("Pickup_A"), {"gasha_pickup_a", "Pickup_A"}},
       {Names::ToStoryTexture("tutorial_2"), {"story_tutorial", "tutorial_2"}},
       {Names::ToStoryTexture("Char_01"), {"story_bg", "Char_01"}},
+      {Names::ToBattleBackground("Forest"), {"bg_forest", "Forest"}},
+      {Names::ToItemImage(5), {"item", "item_5"}},
   };
   for (const auto& [made, wanted] : cases) EXPECT_EQ(made, wanted) << wanted.assetName;
 }
@@ -28,12 +30,45 @@ class AssetsTest : public PlatformTest {
     PublishBundle("card", {{"card_001.png", png}});
     PublishBundle("item", {{"item_1.png", png}});
     PublishBundle("unit_prefab", {{"Knight.json", "{}"}});
+    PublishBundle("enemy_prefab", {{"Slime.json", "{}"}});
     AssetBundleLoader::Initialize();
     Frames(3);
   }
 
   static bool IsHeld(const std::string& bundle) { return BundleService::IsDownloaded(bundle); }
 };
+
+// What a loading overlay is told.
+class ProgressLog final : public Component, public ILoadingProgressView {
+ public:
+  void UpdateProgress(const std::string& message, float progress) override {
+    reports.emplace_back(message, progress);
+  }
+
+  std::vector<std::pair<std::string, float>> reports;
+};
+
+TEST_F(AssetsTest, BundleAddressesHaveOneSlashBetweenTheirParts) {
+  const std::string url = AssetBundleLoader::GetAssetBundleUrl("card");
+  EXPECT_THAT(url, testing::EndsWith("/production-v1/Android/card"));
+  EXPECT_EQ(url.find("//", url.find("://") + 3), std::string::npos) << url;
+}
+
+TEST_F(AssetsTest, EnemiesAreLoadedOnceAndTheProgressCountsOnlyTheLoads) {
+  auto& progress = AddRoot("Loading").Add<ProgressLog>();
+  Finish(Store::CacheEnemyPrefab({"Slime", "Slime", "Missing"}, &progress));
+  EXPECT_TRUE(Store::enemyPrefabCache().at("Slime"));
+  EXPECT_FALSE(Store::enemyPrefabCache().at("Missing")) << "a missing template is stored as none";
+  using Report = std::pair<std::string, float>;
+  const Report first{"敵データ取得中", 0}, later{"敵データ取得中", 1 / 3.0f};
+  EXPECT_THAT(progress.reports, testing::ElementsAre(first, later, later));
+  EXPECT_TRUE(IsHeld("enemy_prefab")) << "the battle goes on loading enemies from it";
+
+  Store::ClearCache(Store::DataType::Card);
+  EXPECT_EQ(Store::enemyPrefabCache().size(), 2u);
+  Store::ClearCache(Store::ALL_BUT_CARDS);
+  EXPECT_TRUE(Store::enemyPrefabCache().empty());
+}
 
 TEST_F(AssetsTest, CachingKeepsTheAssetsAndReleasesTheBundles) {
   std::vector<MstUnit> units(12, {.unit_id = 1, .prefab = "Knight"});
