@@ -13,7 +13,14 @@ void OptionData::SetGameSpeed(GameSpeed speed) {
   PreferenceStore::SetInt(GAMESPEED, static_cast<int>(speed));
 }
 
-GameSpeed OptionData::GetGameSpeed() { return static_cast<GameSpeed>(PreferenceStore::GetInt(GAMESPEED)); }
+GameSpeed OptionData::GetGameSpeed() {
+  const int stored = PreferenceStore::GetInt(GAMESPEED, static_cast<int>(GameSpeed::Normal));
+  // Only what the speed button chooses. Anything else, Stop included, would hold up the start of every
+  // battle.
+  const bool chosen =
+      stored >= static_cast<int>(GameSpeed::Normal) && stored <= static_cast<int>(GameSpeed::Fast3x);
+  return chosen ? static_cast<GameSpeed>(stored) : GameSpeed::Normal;
+}
 
 void OptionData::SetBGMVolume(float v) { PreferenceStore::SetFloat(BGM_VOLUME_KEY, v); }
 

@@ -25,6 +25,11 @@ TEST_F(OptionDataTest, StoredValuesReadAsTheGameCanUseThem) {
     EXPECT_EQ(OptionData::GetAlwaysShowStory(), on) << stored;
     EXPECT_EQ(OptionData::GetEnableNotification(), on) << stored;
   }
+  for (const auto& [stored, speed] :
+       {std::pair(2, GameSpeed::Fast3x), {-1, GameSpeed::Normal}, {7, GameSpeed::Normal}}) {
+    PreferenceStore::SetInt(OptionData::GAMESPEED, stored);
+    EXPECT_EQ(OptionData::GetGameSpeed(), speed) << stored;
+  }
 
   OptionData::SetGameSpeed(GameSpeed::Fast2x);
   GamePreference::SetBool(GamePreference::PrefKey::TutorialClear, true);
