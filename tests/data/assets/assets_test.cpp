@@ -81,6 +81,13 @@ TEST_F(AssetsTest, CachingKeepsTheAssetsAndReleasesTheBundles) {
   EXPECT_FALSE(Store::prefabCache().at("Missing"));
   EXPECT_FALSE(IsHeld("card") || IsHeld("unit_prefab"));
 
+  auto& progress = AddRoot("Loading").Add<ProgressLog>();
+  Finish(
+      Store::CacheUnitData({units[0], units[0]}, Store::DataType::Card | Store::DataType::Prefab, &progress));
+  using Report = std::pair<std::string, float>;
+  EXPECT_THAT(progress.reports,
+              testing::ElementsAre(Report{"ユニットデータ取得中", 0.5f}, Report{"ユニットデータ取得中", 1}));
+
   Store::ClearCache(Store::ALL_BUT_CARDS);
   EXPECT_EQ(Store::cardCache().size(), 1u);
   EXPECT_TRUE(Store::prefabCache().empty());
