@@ -23,6 +23,10 @@ constexpr std::string_view UNFINISHED = ".unfinished-", UNIQUE = "XXXXXX";
   throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
 }
 
+[[noreturn]] void FailToWrite(const fs::path& path, int error = errno) {
+  throw files::WriteFailure(error, std::generic_category(), "cannot write " + path.string());
+}
+
 bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(file.get(), bytes.data(), bytes.size());
@@ -67,15 +71,17 @@ std::optional<std::string> ReadIfExists(const fs::path& path) {
 
 void WriteWhole(const fs::path& path, std::string_view bytes) {
   const fs::path folder = fs::absolute(path).parent_path();
-  fs::create_directories(folder);
+  std::error_code made;
+  fs::create_directories(folder, made);
+  if (made) FailToWrite(path, made.value());
 
   std::string temporary = fmt::format("{}{}{}", path.string(), UNFINISHED, UNIQUE);
   const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file) Fail("write", path);
+  if (!file) FailToWrite(path);
   if (!WriteAll(file, bytes) || fsync(file.get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
-    Fail("write", path, error);
+    FailToWrite(path, error);
   }
   SyncFolder(folder);
 }

@@ -5,15 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include <system_error>
+
 // Whole files, as bytes in a string. A failure is an exception that names the file. Safe on any thread.
 namespace files {
+
+// A file that could not be written, say on a full disk or in a folder that is read-only.
+class WriteFailure final : public std::system_error {
+ public:
+  using std::system_error::system_error;
+};
 
 std::string Read(const std::filesystem::path& path);
 // None when there is no such file; any other failure is still an error.
 std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 
-// Makes the folders it needs. Whenever the program or the machine stops, the file holds either all of its old
-// bytes or all of the new ones.
+// Makes the folders it needs, and fails with a `WriteFailure`. Whenever the program or the machine stops, the
+// file holds either all of its old bytes or all of the new ones.
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // Puts a file in the place of another in one step, which lasts through a power cut.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/storage_failure.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/touch_blocker.h"
 #include "engine/core/application.h"
@@ -152,6 +153,16 @@ void UIManager::ShowConfirmDialog(DialogArguments arg) { ShowOverlay("ConfirmDia
 void UIManager::ShowErrorDialog() {
   HideLoading();
   ShowDialog("エラーが発生しました。アプリケーションを再起動してください。", {}, "OK");
+}
+
+void UIManager::Created() { Faults::onReport().Subscribe(*this, &UIManager::TellOfStorageFailure); }
+
+// Whatever the player was doing has ended with nothing stored; without a word they would take it for done.
+void UIManager::TellOfStorageFailure(const std::exception_ptr& error) {
+  if (instance().get() != this || !IsStorageFailure(error)) return;
+  HideLoading();
+  ShowDialog("データを保存できませんでした。\n端末の空き容量と、保存先に書き込めるかを確認してください。", {},
+             "OK");
 }
 
 void UIManager::ClickBackButton() {

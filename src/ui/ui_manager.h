@@ -62,6 +62,8 @@ class UIManager final : public SingletonComponent<UIManager> {
 
   void ClickBackButton();
 
+  void Created() override;
+
   void Frame() override;
 
  private:
@@ -70,6 +72,7 @@ class UIManager final : public SingletonComponent<UIManager> {
   // Runs `work` behind the cover, which comes down also when it fails.
   Routine Covered(Routine work);
   void MakeCurrent(SceneObject& target);
+  void TellOfStorageFailure(const std::exception_ptr& error);
 
   // Bottom first. All of them are switched on.
   std::vector<Ref<SceneObject>> overlayStack;

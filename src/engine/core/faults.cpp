@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t MAX_KEPT = 1000;
 
 const RunLocal<std::vector<std::string>> kept;
+const RunLocal<Event<const std::exception_ptr&>> reported;
 
 }  // namespace
 
@@ -26,7 +27,14 @@ void Faults::Report(std::string_view where, std::string_view what) {
 
 void Faults::Report(std::string_view where, const std::exception_ptr& error) {
   Report(where, ErrorText(error));
+  try {
+    (*reported)(error);
+  } catch (...) {
+    Report("telling of a fault", ErrorText(std::current_exception()));
+  }
 }
+
+Event<const std::exception_ptr&>& Faults::onReport() { return *reported; }
 
 const std::vector<std::string>& Faults::all() { return *kept; }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
+
 // The fault sink: where an error ends up when nobody handled it. It is not the game's log and cannot be
 // switched off. Each fault is one line on standard error and is kept, so that a test or the driver can fail
 // on it.
@@ -12,6 +14,9 @@ class Faults final {
  public:
   static void Report(std::string_view where, std::string_view what);
   static void Report(std::string_view where, const std::exception_ptr& error);
+  // Heard after each reported error: how a higher floor tells the player of the errors that they can do
+  // something about. A listener that fails is reported, and not heard of again for that error.
+  static Event<const std::exception_ptr&>& onReport();
 
   // Runs `action`; an error ends it and is reported. False after an error.
   template <class Action>
