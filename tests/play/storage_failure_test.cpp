@@ -129,4 +129,10 @@ TEST_F(StorageFailureTest, AFullDiskIsReportedAndTheSaveKept) {
   ExpectLevelUpRefused([&] { full.emplace(); });
 }
 
+TEST_F(StorageFailureTest, AReadOnlyFolderIsReportedAndTheSaveKept) {
+  std::optional<ReadOnlyFolder> read_only;
+  restore = [&] { read_only.reset(); };
+  ExpectLevelUpRefused([&] { read_only.emplace(options.platform.dataFolder); });
+}
+
 }  // namespace

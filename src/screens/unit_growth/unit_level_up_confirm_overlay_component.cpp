@@ -47,8 +47,13 @@ void UnitLevelUpConfirmOverlayComponent::LevelUp(int levels, std::int64_t cost) 
     return;
   }
   UserData& wallet = UserData::CreateInstance();
-  wallet.AddGold(-cost);
-  wallet.Save();
+  try {
+    wallet.SaveWith({wallet.gold() - cost, wallet.diamond(), wallet.redDiamond()});
+  } catch (...) {
+    // The levels and the gold live in two files: a payment that could not be saved takes the levels back.
+    PlayerCardDataModel::LevelUp(arg.currentLevel, arg.next.unit_id);
+    throw;
+  }
   stack.HideOverlay(object());
   if (arg.onLevelup) arg.onLevelup();
 }
