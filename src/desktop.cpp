@@ -42,6 +42,9 @@ int PlayOnDesktop(int argc, char** argv, Game::Options options) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "veltra: {}\n", error.what());
+    // Started from a desktop, the player would see no standard error.
+    Window::ShowError(std::string(Device::PRODUCT_NAME),
+                      fmt::format("ゲームを開始できませんでした。\n{}", error.what()));
     return EXIT_FAILURE;
   }
 }

@@ -32,7 +32,7 @@ TEST_F(DesktopTest, WhatStopsTheStartIsOneLineAndAFailure) {
   const std::pair<std::string_view, std::string> cases[] = {
       {"unset DISPLAY; game", "display"},
       {"export DISPLAY=unix:54321 DBUS_SESSION_BUS_ADDRESS=disabled:; game", "display"},
-      {"echo '{\"colour\": 1}' > odd.json; game --settings odd.json", "colour"},
+      {"unset DISPLAY; echo '{\"colour\": 1}' > odd.json; game --settings odd.json", "colour"},
   };
   for (const auto& [script, cause] : cases) {
     EXPECT_EQ(Shell(script), 1) << script;
