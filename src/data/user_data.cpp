@@ -109,6 +109,7 @@ UserData UserData::FromJson(std::string_view text) {
   wallet.user_exp = WholeNumber(json, "user_exp", 0);
   wallet.userId = json.value("userId", "");
   wallet.paidReceipts = json.value("_receipts", std::vector<std::string>());
+  wallet.pendingReset = json.value("_pending_reset", 0);
   wallet._balances = {.gold = WholeNumber<std::int64_t>(json, "_gold", 0),
                       .diamond = WholeNumber(json, "_diamond", DIAMONDS_WHEN_NOT_IN_FILE),
                       .redDiamond = WholeNumber<std::int64_t>(json, "_red_diamond", 0)};
@@ -130,5 +131,6 @@ void UserData::Write(const Balances& balances) const {
                {"_items", std::move(items)},         {"_gold", balances.gold}, {"_diamond", balances.diamond},
                {"_red_diamond", balances.redDiamond}};
   if (!paidReceipts.empty()) json["_receipts"] = paidReceipts;
+  if (pendingReset != 0) json["_pending_reset"] = pendingReset;
   files::WriteWhole(GetFilePath(), Crypt::Encrypt(json.dump()));
 }

@@ -66,6 +66,9 @@ class UserData final {
 
   // The store purchases whose bonus is in the balances. Saved with them, so that none is paid twice.
   std::vector<std::string> paidReceipts;
+  // The count of the progress reset that these balances have paid for, until the reset is stored; 0 for none.
+  // Saved with them, so that a reset that was cut short between the two is finished at the next start.
+  int pendingReset = 0;
 
   // Part of the file's format, and of no rule.
   int user_level = 0;

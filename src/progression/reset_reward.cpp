@@ -40,6 +40,13 @@ void StartOver(Database& save) {
   save.Execute("UPDATE t_user_unit SET unit_level = 1, current_level_group_index = 0;");
 }
 
+// The count goes last, and then the wallet's note that it is still to be stored.
+void StoreCount(UserData& wallet, int count) {
+  PreferenceStore::SetInt(RESET_NUM_KEY, count);
+  wallet.pendingReset = 0;
+  wallet.Save();
+}
+
 }  // namespace
 
 const GameConfig::ResetRewardConfig& ResetReward::config() {
@@ -80,6 +87,17 @@ int ResetReward::GetNormalDiamondNum() {
   return TruncateToInt32(upgrades.GetValue(UpgradeID::NORMAL_DIAMOND_IN_RESET));
 }
 
+void ResetReward::FinishInterruptedReset() {
+  UserData& wallet = UserData::CreateInstance();
+  if (wallet.pendingReset == 0) return;
+  if (wallet.pendingReset > GetResetNum()) {
+    Transaction transaction(UserDB());
+    StartOver(UserDB());
+    transaction.Commit();
+  }
+  StoreCount(wallet, std::max(wallet.pendingReset, GetResetNum()));
+}
+
 std::int64_t ResetReward::ResetProgressAndAddReward() {
   UserData& wallet = UserData::CreateInstance();
   const std::int64_t red = EstimateGetDiamondNum();
@@ -88,12 +106,20 @@ std::int64_t ResetReward::ResetProgressAndAddReward() {
                                 .redDiamond = SaturatingAdd(wallet.redDiamond(), red)};
   const int base_gold = MainQuests::GetQuest(BASE_GOLD_QUEST)->base_gold;
 
-  // The wallet and the count cannot be rolled back, so they change last.
+  // The wallet and the count cannot be rolled back, so they change last. The wallet notes which reset it has
+  // paid for: when the game stops before the rest is stored, the next start finishes that reset.
+  const int count = ClampToInt32(std::int64_t{GetResetNum()} + 1);
   Transaction transaction(UserDB());
   StartOver(UserDB());
-  wallet.SaveWith(paid);
-  AddResetNum(1);
+  wallet.pendingReset = count;
+  try {
+    wallet.SaveWith(paid);
+  } catch (...) {
+    wallet.pendingReset = 0;
+    throw;
+  }
   transaction.Commit();
+  StoreCount(wallet, count);
 
   PlayerCardDataModel::CacheUnitData(true);
   GameDataManager::instance()->maxBaseGold = base_gold;

@@ -377,6 +377,30 @@ TEST_F(ResetTest, AFailureInItsLastStatementChangesNothing) {
   ExpectNothingChanged();
 }
 
+// As if the game had stopped right after the wallet was saved, or after the count too.
+TEST_F(ResetTest, AResetThatWasPaidIsFinishedOnceAtTheNextStart) {
+  struct Case {
+    int storedCount;
+    int questsLeft;
+  };
+  for (const Case c : {Case{1, 2}, Case{0, 0}}) {
+    SCOPED_TRACE(c.storedCount);
+    Restart();
+    ResetReward::SetResetNum(c.storedCount);
+    wallet().pendingReset = 1;
+    wallet().SaveWith({500, 3350, 67});
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      ResetReward::FinishInterruptedReset();
+      EXPECT_EQ(ResetReward::GetResetNum(), 1);
+      EXPECT_EQ(StageQuestModel::GetCleardQuestCount(), c.questsLeft);
+      EXPECT_EQ(UserDB().Get<TblUserUnit>(7).unit_level, c.questsLeft == 0 ? 1 : 12);
+      EXPECT_EQ(UserData::LoadSaveData().pendingReset, 0);
+      EXPECT_EQ(wallet().redDiamond(), 67);
+    }
+  }
+}
+
 TEST_F(ResetTest, AWalletThatCannotBeSavedChangesNothing) {
   std::filesystem::remove(UserData::GetFilePath());
   std::filesystem::create_directory(UserData::GetFilePath());

@@ -25,6 +25,7 @@
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/event_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
+#include "progression/reset_reward.h"
 #include "services/network_connection.h"
 #include "services/rate_my_app.h"
 #include "services/remote_config_constants.h"
@@ -107,6 +108,7 @@ Routine OpenDatabases(View view, Manifest manifest) {
   view->UpdateProgress("データベース初期化中", 0.1f);
   UserData::CreateInstance();  // A damaged wallet stops the start before anything is written.
   co_await DataServices2::instance()->Initialize(manifest);
+  ResetReward::FinishInterruptedReset();
 
   view->UpdateProgress("データベース初期化中", 0.8f);
   CheckFirstLoginInADay();  // First, because the achievements record today as seen.
