@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/quests/quest_family.h"
+#include "progression/reset_reward.h"
 #include "support/play_size.h"
 #include "support/player.h"
 
@@ -23,8 +24,11 @@ namespace {
 
 constexpr int RECRUIT = 7;
 
-// What the writing play had confirmed when it was killed: each is kept by the next start, or exceeded.
+// What the writing play had confirmed when it was killed: each is kept by the next start, or exceeded. A
+// progress reset starts the counts of progress over.
 struct Ledger {
+  int resets = 0;
+  std::int64_t red_diamonds = 0;
   std::int64_t gold = 0;
   int level = 0;
   int wins = 0;
@@ -38,12 +42,16 @@ struct Ledger {
     if (what == "level") fields >> level;
     if (what == "wins") fields >> wins;
     if (what == "deck") fields >> deck_copies;
+    if (what == "reset") {
+      fields >> resets >> red_diamonds;
+      gold = level = wins = 0;
+    }
   }
 };
 
 // The game is killed at random moments of play that writes: its first start, wins, level-ups, deck saves and
-// payments. The next start must reach the map with sound databases and all that had been confirmed.
-// VELTRA_KILLS sets how many kills (500 before a release).
+// payments, progress resets. The next start must reach the map with sound databases and all that had been
+// confirmed. VELTRA_KILLS sets how many kills (500 before a release).
 class KillTest : public PlayerTest {
  protected:
   void SetUp() override {}  // Each round starts the game itself.
@@ -72,6 +80,10 @@ class KillTest : public PlayerTest {
       deck.front().num = 1 + round % 5;
       PlayerCardDataModel::UpdateDeckData(deck);
       tell(fmt::format("deck {}", deck.front().num));
+      if (round % 7 == 0) {
+        ResetReward::ResetProgressAndAddReward();
+        tell(fmt::format("reset {} {}", ResetReward::GetResetNum(), UserData::CreateInstance().redDiamond()));
+      }
     }
   }
 
@@ -130,6 +142,10 @@ class KillTest : public PlayerTest {
   }
 
   void ExpectKept(const Ledger& confirmed) const {
+    EXPECT_GE(ResetReward::GetResetNum(), confirmed.resets);
+    EXPECT_GE(UserData::CreateInstance().redDiamond(), confirmed.red_diamonds);
+    // A reset that was under way may have started the progress over.
+    if (ResetReward::GetResetNum() > confirmed.resets) return;
     EXPECT_GE(UserData::CreateInstance().gold(), confirmed.gold);
     EXPECT_GE(PlayerCardDataModel::GetCachedTblUserUnit(RECRUIT)->unit_level, confirmed.level);
     EXPECT_GE(static_cast<int>(MainQuests::Cleared().ToList().size()), confirmed.wins);
