@@ -14,6 +14,8 @@ class ShelfPacker final {
   std::optional<glm::ivec2> Take(glm::ivec2 size);
   void GiveBack(glm::ivec2 corner);
   bool empty() const { return _shelves.empty(); }
+  // The height still free for new rows.
+  int roomBelow() const { return _size.y - (empty() ? 0 : _shelves.back().top + _shelves.back().height); }
 
  private:
   struct Shelf {

@@ -11,24 +11,37 @@ constexpr int LONGEST_SHARING_SIDE = 320;
 
 bool TextureAtlas::SharesPage(glm::ivec2 size) { return std::max(size.x, size.y) <= LONGEST_SHARING_SIDE; }
 
-TextureAtlas::Slot TextureAtlas::Add(const Bitmap& bitmap) {
+TextureAtlas::Slot TextureAtlas::Add(const Bitmap& bitmap, const std::string& group) {
   if (!SharesPage(bitmap.size())) {
     Page& own = AddPage(bitmap.size());
     return Upload(own, *own.packer.Take(bitmap.size()), bitmap, 0);
   }
   // Filtering reads a pixel beyond the edge, and must not find the neighbour there.
   const Bitmap padded = bitmap.Padded();
-  for (Page& page : _pages) {
-    if (const auto corner = page.packer.Take(padded.size())) return Upload(page, *corner, padded, 1);
+  Page*& home = _homes[group];
+  if (home != nullptr) {
+    if (const auto corner = home->packer.Take(padded.size())) return Upload(*home, *corner, padded, 1);
   }
-  Page& fresh = AddPage(glm::ivec2(PAGE_SIDE));
-  return Upload(fresh, *fresh.packer.Take(padded.size()), padded, 1);
+  // A group moves to the page with the most room, where the rest of it is likely to fit too.
+  std::vector<Page*> roomiest;
+  for (Page& page : _pages) roomiest.push_back(&page);
+  std::ranges::stable_sort(roomiest, std::greater(), [](const Page* p) { return p->packer.roomBelow(); });
+  for (Page* page : roomiest) {
+    if (const auto corner = page->packer.Take(padded.size())) {
+      home = page;
+      return Upload(*page, *corner, padded, 1);
+    }
+  }
+  home = &AddPage(glm::ivec2(PAGE_SIDE));
+  return Upload(*home, *home->packer.Take(padded.size()), padded, 1);
 }
 
 void TextureAtlas::Remove(const Slot& slot) {
   const auto page = std::ranges::find(_pages, slot.texture, [](const Page& p) { return p.texture.get(); });
   page->packer.GiveBack(slot.corner);
-  if (page->packer.empty()) _pages.erase(page);
+  if (!page->packer.empty()) return;
+  std::erase_if(_homes, [&](const auto& home) { return home.second == &*page; });
+  _pages.erase(page);
 }
 
 std::size_t TextureAtlas::bytes() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <list>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
@@ -9,6 +11,10 @@
 
 // The renderer's textures. Small bitmaps share pages, so that many are drawn in one call; a large one gets a
 // page of its own. A page goes when its last bitmap does.
+//
+// Every change of page between two shapes costs the graphics driver a call of its own. So bitmaps of one
+// group, which are mostly drawn one after another (the parts of a puppet, the glyphs of the text), go on the
+// page of the group's last one while it has room.
 class TextureAtlas final {
  public:
   struct Slot {
@@ -22,7 +28,7 @@ class TextureAtlas final {
   explicit TextureAtlas(SDL_Renderer& renderer) : _renderer(renderer) {}
 
   static bool SharesPage(glm::ivec2 size);
-  Slot Add(const Bitmap& bitmap);
+  Slot Add(const Bitmap& bitmap, const std::string& group = {});
   void Remove(const Slot& slot);
   std::size_t bytes() const;
 
@@ -38,4 +44,5 @@ class TextureAtlas final {
 
   SDL_Renderer& _renderer;
   std::list<Page> _pages;
+  std::unordered_map<std::string, Page*> _homes;
 };

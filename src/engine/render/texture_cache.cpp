@@ -14,6 +14,13 @@ constexpr float MOST_SHRINK = 1.7f;
 // About this much is decoded in one go, so that taking it in does not hold up a frame either.
 constexpr int WARMING_PIXELS = 1 << 20;
 
+// Pictures that are drawn together: the parts of a puppet ("units/skeleton.head"), else the pictures of a
+// folder ("ui/battle/tray"), else those of one name, such as every glyph.
+std::string GroupOf(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return name.substr(0, dot != std::string::npos ? dot : name.rfind('/'));
+}
+
 }  // namespace
 
 TextureCache::Region TextureCache::Find(const Sprite& picture, float shrink) {
@@ -71,7 +78,8 @@ TextureCache::Entry& TextureCache::Store(const Decoded& decoded) {
   entry.lastUsed = _frame;
   Faults::Guard("picture " + decoded.picture->name(), [&] {
     if (decoded.error) std::rethrow_exception(decoded.error);
-    for (const Bitmap& level : decoded.levels) entry.levels.push_back(_atlas.Add(level));
+    const std::string group = GroupOf(decoded.picture->name());
+    for (const Bitmap& level : decoded.levels) entry.levels.push_back(_atlas.Add(level, group));
   });
   return entry;
 }
