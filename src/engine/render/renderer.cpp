@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/ref.h"
 #include "engine/core/run.h"
 #include "engine/render/drawable.h"
@@ -33,6 +35,16 @@ SdlOwned<SDL_Renderer> StartOpenGl(SDL_Window& window) {
                (info.flags & SDL_RENDERER_ACCELERATED) != 0,
            "start OpenGL");
   return renderer;
+}
+
+// A window's swap makes the driver draw the frame. Offscreen, nothing does: frame after frame of commands,
+// and the vertices and pictures that they read, would pile up until someone asked for the pixels.
+void FinishOffscreenFrame() {
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video == nullptr || std::string_view(video) != "offscreen") return;
+  // Asked each time: the library, and so the function's address, may change from one run to the next.
+  using Finish = void (*)();
+  if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 // With premultiplied colour one blend mode serves both ways: what claims to cover nothing is simply added.
@@ -135,6 +147,7 @@ bool Renderer::Present() {
   if (changed) {
     Render(_next, letterbox);
     SDL_RenderPresent(_renderer.get());
+    FinishOffscreenFrame();
     std::swap(_next, _shown);
     _shownSize = size;
   }
