@@ -38,6 +38,18 @@ FileDescriptor Lock(const fs::path& folder) {
   throw std::system_error(error, std::generic_category(), "cannot use the data folder " + folder.string());
 }
 
+// Pictures come and go in blocks of megabytes, decoded on other threads and freed on this one. Left to itself
+// the allocator soon serves such blocks from its heaps, where a few small survivors keep them from ever going
+// back to the system; mapped on their own, they go back when freed.
+void KeepLargeBlocksApart() {
+  static const bool done = [] {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 2);
+    return true;
+  }();
+  (void)done;
+}
+
 }  // namespace
 
 fs::path Platform::DefaultDataFolder() {
@@ -54,6 +66,7 @@ fs::path Platform::DefaultContentFolder() {
 
 void Platform::Open(Options options) {
   if (state->options) throw std::logic_error("the platform is already open");
+  KeepLargeBlocksApart();
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
   fs::create_directories(options.dataFolder / "files");
   options.dataFolder = fs::canonical(options.dataFolder);
