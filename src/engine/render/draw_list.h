@@ -36,6 +36,8 @@ class DrawList final {
     Sprite picture;
     Blend blend;
     Rect clip;
+    // Of what shows: the triangles' bounds inside the clip.
+    Rect bounds;
     std::size_t first, count;
 
     bool operator==(const Shape&) const = default;
@@ -60,6 +62,10 @@ class DrawList final {
   std::span<const Vertex> VerticesOf(const Shape& shape) const {
     return std::span(_vertices).subspan(shape.first, shape.count);
   }
+
+  // Where this frame may look other than `before`: none when they are equal, the whole screen when their
+  // scale or background differ. Outside it every pixel is drawn by the same shapes in the same order.
+  Rect ChangedArea(const DrawList& before) const;
 
   bool operator==(const DrawList&) const = default;
 

@@ -78,6 +78,19 @@ SDL_Rect ToPixels(const Rect& rect, const Letterbox& letterbox) {
   return {bottom_left.x, top_right.y, top_right.x - bottom_left.x, bottom_left.y - top_right.y};
 }
 
+// Every pixel that the rectangle touches, and one more on each side for what rounds outwards.
+SDL_Rect CoverInPixels(const Rect& rect, const Letterbox& letterbox) {
+  const glm::ivec2 bottom_left = glm::floor(letterbox.ToPixel(rect.min)) + Vec2(-1, 1);
+  const glm::ivec2 top_right = glm::ceil(letterbox.ToPixel(rect.max)) + Vec2(1, -1);
+  return {bottom_left.x, top_right.y, top_right.x - bottom_left.x, bottom_left.y - top_right.y};
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_IntersectRect(&a, &b, &both);
+  return both;
+}
+
 }  // namespace
 
 // A frame as the driver takes it. All of it is gathered before any is sent, because filling a texture that a
@@ -112,10 +125,10 @@ struct Renderer::Batches {
     batches.back().count += triangles.size();
   }
 
-  void Send(SDL_Renderer* renderer, const Letterbox& letterbox) {
+  void Send(SDL_Renderer* renderer, const Letterbox& letterbox, const SDL_Rect& area) {
     const SDL_Vertex* next = vertices.data();
     for (const auto& [state, count] : batches) {
-      const SDL_Rect clip = ToPixels(state.clip, letterbox);
+      const SDL_Rect clip = Intersection(ToPixels(state.clip, letterbox), area);
       SDL_RenderSetClipRect(renderer, &clip);
       SDL_SetTextureBlendMode(state.texture, state.blends ? PremultipliedBlending() : SDL_BLENDMODE_NONE);
       if (!SDL_RectEmpty(&clip)) SDL_RenderGeometry(renderer, state.texture, next, count, nullptr, 0);
@@ -143,9 +156,13 @@ bool Renderer::Present() {
   const glm::ivec2 size = pixelSize();
   const Letterbox letterbox(size);
   Drawable::DrawAll(_next, letterbox.pixelsPerUnit());
-  const bool changed = size != _shownSize || _next != _shown;
-  if (changed) {
-    Render(_next, letterbox);
+  const Rect changed = size == _shownSize ? _next.ChangedArea(_shown) : SCREEN_RECT;
+  if (!changed.empty()) {
+    if (size != _shownSize) _frame = MakeTarget(size);
+    CheckSdl(SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0, "draw the frame");
+    Render(_next, letterbox, changed);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    SDL_RenderCopy(_renderer.get(), _frame.get(), nullptr, nullptr);
     SDL_RenderPresent(_renderer.get());
     FinishOffscreenFrame();
     std::swap(_next, _shown);
@@ -153,17 +170,16 @@ bool Renderer::Present() {
   }
   _next.Begin(1);  // Lets go of its pictures.
   _textures.Tidy();
-  return changed;
+  return !changed.empty();
 }
 
 Bitmap Renderer::Capture(glm::ivec2 size) {
   const Letterbox letterbox(size);
   Drawable::DrawAll(_next, letterbox.pixelsPerUnit());
   // SDL goes back to drawing on the window when its target is destroyed.
-  const SdlOwned<SDL_Texture> target(
-      SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  CheckSdl(target != nullptr && SDL_SetRenderTarget(_renderer.get(), target.get()) == 0, "capture the frame");
-  Render(_next, letterbox);
+  const SdlOwned<SDL_Texture> target = MakeTarget(size);
+  CheckSdl(SDL_SetRenderTarget(_renderer.get(), target.get()) == 0, "capture the frame");
+  Render(_next, letterbox, SCREEN_RECT);
   Bitmap frame(size);
   CheckSdl(SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_BGRA32, &frame.at(0, 0),
                                 size.x * sizeof(Pixel)) == 0,
@@ -173,15 +189,36 @@ Bitmap Renderer::Capture(glm::ivec2 size) {
   return frame;
 }
 
+Bitmap Renderer::Shown() {
+  Bitmap frame(glm::max(_shownSize, glm::ivec2(1)));
+  if (!_frame) return frame;
+  CheckSdl(SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0 &&
+               SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_BGRA32, &frame.at(0, 0),
+                                    frame.size().x * sizeof(Pixel)) == 0,
+           "read the frame");
+  SDL_SetRenderTarget(_renderer.get(), nullptr);
+  return frame;
+}
+
 glm::ivec2 Renderer::pixelSize() const {
   glm::ivec2 size(0);
   SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
   return size;
 }
 
-void Renderer::Render(const DrawList& list, const Letterbox& letterbox) {
+SdlOwned<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size) {
+  SdlOwned<SDL_Texture> target(
+      SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  CheckSdl(target != nullptr, "make a frame to draw on");
+  SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+  return target;
+}
+
+void Renderer::Render(const DrawList& list, const Letterbox& letterbox, const Rect& area) {
   _textures.BeginFrame();
   for (const DrawList::Shape& shape : list.shapes()) {
+    if (shape.bounds.Intersect(area).empty()) continue;
     const Sprite& picture = shape.picture ? shape.picture : _white;
     const std::span<const Vertex> triangles = list.VerticesOf(shape);
     const auto region =
@@ -189,13 +226,14 @@ void Renderer::Render(const DrawList& list, const Letterbox& letterbox) {
     if (region.texture != nullptr) _batches->Add(shape, triangles, region, letterbox);
   }
 
+  // The bars beside the screen are drawn with the whole of it, and never change.
+  const SDL_Rect screen = ToPixels(SCREEN_RECT, letterbox);
+  const bool whole = area == SCREEN_RECT;
+  const SDL_Rect pixels = whole ? screen : Intersection(CoverInPixels(area, letterbox), screen);
   SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(_renderer.get());
-  if (list.background() != colors::BLACK) {
-    const SDL_Color color = Premultiplied(list.background(), Blend::Normal);
-    const SDL_Rect screen = ToPixels(SCREEN_RECT, letterbox);
-    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, 255);
-    SDL_RenderFillRect(_renderer.get(), &screen);
-  }
-  _batches->Send(_renderer.get(), letterbox);
+  if (whole) SDL_RenderClear(_renderer.get());
+  const SDL_Color color = Premultiplied(list.background(), Blend::Normal);
+  SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, 255);
+  SDL_RenderFillRect(_renderer.get(), &pixels);
+  _batches->Send(_renderer.get(), letterbox, pixels);
 }

@@ -25,6 +25,8 @@ class Renderer final : public Tracked {
   void Invalidate() { _shownSize = {}; }
   // The scenes as they would look in a window of this size.
   Bitmap Capture(glm::ivec2 size);
+  // What the window shows, as the frames so far have drawn it.
+  Bitmap Shown();
 
   glm::ivec2 pixelSize() const;
   std::size_t textureBytes() const { return _textures.bytes(); }
@@ -32,7 +34,9 @@ class Renderer final : public Tracked {
  private:
   struct Batches;
 
-  void Render(const DrawList& list, const Letterbox& letterbox);
+  SdlOwned<SDL_Texture> MakeTarget(glm::ivec2 size);
+  // Draws `list` where it lies inside `area`, in screen units, and leaves the rest of the target as it was.
+  void Render(const DrawList& list, const Letterbox& letterbox, const Rect& area);
 
   SdlOwned<SDL_Renderer> _renderer;
   TextureCache _textures;
@@ -40,5 +44,7 @@ class Renderer final : public Tracked {
   // Stands in where a shape has no picture, so that plain colour does not break a batch.
   Sprite _white;
   DrawList _next, _shown;
+  // What the window shows, kept so that a frame in which little moves redraws only that.
+  SdlOwned<SDL_Texture> _frame;
   glm::ivec2 _shownSize{0};
 };

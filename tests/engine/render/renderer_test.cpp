@@ -192,6 +192,48 @@ TEST_F(RendererTest, AFrameEqualToTheLastIsNotDrawn) {
   EXPECT_TRUE(renderer.Present());
 }
 
+TEST_F(RendererTest, AFrameRedrawsOnlyWhatMovedAndLooksAsIfDrawnWhole) {
+  Renderer& renderer = Renderer::current();
+  AddRoot("Camera").Add<Camera>().backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+  Show(Solid(RED, 300), {-1, 0});
+  SpriteRenderer& moving = Show(Solid(GREEN, 40));
+  moving.color.a = 0.5f;
+  TextLayout layout;
+  layout.Set("動く", {.size = 60}, {{500, 300}, {700, 400}});
+  Draw([&](DrawList& list) { layout.Draw(list, {}); });
+  renderer.Present();
+  for (const Vec2 step : {Vec2(0.013f, 0.4f), Vec2(0.3f, -0.27f), Vec2(-2.5f, 0.1f), Vec2(0, 0)}) {
+    moving.transform().set_position(moving.transform().position() + step);
+    renderer.Present();
+    EXPECT_EQ(renderer.Shown(), Shot(renderer.pixelSize())) << step.x << " " << step.y;
+  }
+}
+
+TEST(DrawListTest, TheChangedAreaCoversWhatDiffersBetweenTheSharedStartAndEnd) {
+  const auto frame = [](std::vector<Rect> rects, Color background = colors::BLACK) {
+    DrawList list;
+    list.Begin(1, background);
+    for (const Rect& rect : rects) list.AddQuad(nullptr, {}, rect, colors::WHITE);
+    return list;
+  };
+  const Rect a{{0, 0}, {10, 10}}, b{{100, 100}, {120, 110}}, c{{50, 0}, {60, 5}}, d{{200, 0}, {210, 10}};
+  struct Case {
+    DrawList before, after;
+    Rect changed;
+  };
+  for (const Case& test : {
+           Case{frame({a, b, c}), frame({a, b, c}), {}},
+           {frame({a, b, c}), frame({a, d, c}), {{100, 0}, {210, 110}}},
+           {frame({a, b}), frame({a, b, c}), c},
+           {frame({a, b, c}), frame({b, c}), a},
+           {frame({a}), frame({a}, colors::WHITE), SCREEN_RECT},
+           {frame({a, b}), frame({b, a}), {{0, 0}, {120, 110}}},
+       }) {
+    EXPECT_EQ(test.after.ChangedArea(test.before), test.changed)
+        << test.changed.min.x << " " << test.changed.max.x;
+  }
+}
+
 TEST_F(RendererTest, TexturesComeWithWarmingAndGoWithTheirPictures) {
   Renderer& renderer = Renderer::current();
   Sprite picture = Solid(RED, 700);
