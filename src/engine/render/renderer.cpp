@@ -10,6 +10,9 @@
 
 namespace {
 
+// A frame that changes more than this share of the screen is drawn whole.
+constexpr float MOST_KEPT = 0.25f;
+
 SdlOwned<SDL_Window> OpenHiddenWindow() {
   SdlOwned<SDL_Window> window(
       SDL_CreateWindow("", 0, 0, SCREEN_SIZE.x, SCREEN_SIZE.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
@@ -158,11 +161,17 @@ bool Renderer::Present() {
   Drawable::DrawAll(_next, letterbox.pixelsPerUnit());
   const Rect changed = size == _shownSize ? _next.ChangedArea(_shown) : SCREEN_RECT;
   if (!changed.empty()) {
-    if (size != _shownSize) _frame = MakeTarget(size);
-    CheckSdl(SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0, "draw the frame");
-    Render(_next, letterbox, changed);
-    SDL_SetRenderTarget(_renderer.get(), nullptr);
-    SDL_RenderCopy(_renderer.get(), _frame.get(), nullptr, nullptr);
+    if (changed.width() * changed.height() > SCREEN_RECT.width() * SCREEN_RECT.height() * MOST_KEPT) {
+      _frame.reset();
+      Render(_next, letterbox, SCREEN_RECT);
+    } else {
+      const bool kept = _frame != nullptr;
+      if (!kept) _frame = MakeTarget(size);
+      CheckSdl(SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0, "draw the frame");
+      Render(_next, letterbox, kept ? changed : SCREEN_RECT);
+      SDL_SetRenderTarget(_renderer.get(), nullptr);
+      SDL_RenderCopy(_renderer.get(), _frame.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(_renderer.get());
     FinishOffscreenFrame();
     std::swap(_next, _shown);
@@ -189,9 +198,9 @@ Bitmap Renderer::Capture(glm::ivec2 size) {
   return frame;
 }
 
-Bitmap Renderer::Shown() {
-  Bitmap frame(glm::max(_shownSize, glm::ivec2(1)));
-  if (!_frame) return frame;
+std::optional<Bitmap> Renderer::Shown() {
+  if (!_frame) return std::nullopt;
+  Bitmap frame(_shownSize);
   CheckSdl(SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0 &&
                SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_BGRA32, &frame.at(0, 0),
                                     frame.size().x * sizeof(Pixel)) == 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/lifetime.h"
 #include "engine/render/draw_list.h"
@@ -25,8 +26,8 @@ class Renderer final : public Tracked {
   void Invalidate() { _shownSize = {}; }
   // The scenes as they would look in a window of this size.
   Bitmap Capture(glm::ivec2 size);
-  // What the window shows, as the frames so far have drawn it.
-  Bitmap Shown();
+  // What the window shows, as the frames so far have drawn it; none after a frame drawn straight onto it.
+  std::optional<Bitmap> Shown();
 
   glm::ivec2 pixelSize() const;
   std::size_t textureBytes() const { return _textures.bytes(); }
@@ -44,7 +45,9 @@ class Renderer final : public Tracked {
   // Stands in where a shape has no picture, so that plain colour does not break a batch.
   Sprite _white;
   DrawList _next, _shown;
-  // What the window shows, kept so that a frame in which little moves redraws only that.
+  // What the window shows, kept so that a frame in which little moves redraws only that. None while much
+  // moves: then a frame is drawn straight onto the window, as copying the whole would cost more than it
+  // saves.
   SdlOwned<SDL_Texture> _frame;
   glm::ivec2 _shownSize{0};
 };

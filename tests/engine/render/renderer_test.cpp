@@ -205,8 +205,12 @@ TEST_F(RendererTest, AFrameRedrawsOnlyWhatMovedAndLooksAsIfDrawnWhole) {
   for (const Vec2 step : {Vec2(0.013f, 0.4f), Vec2(0.3f, -0.27f), Vec2(-2.5f, 0.1f), Vec2(0, 0)}) {
     moving.transform().set_position(moving.transform().position() + step);
     renderer.Present();
-    EXPECT_EQ(renderer.Shown(), Shot(renderer.pixelSize())) << step.x << " " << step.y;
+    ASSERT_TRUE(renderer.Shown());
+    EXPECT_EQ(*renderer.Shown(), Shot(renderer.pixelSize())) << step.x << " " << step.y;
   }
+  moving.transform().set_scale(20);  // Much now changes: the frame is drawn straight onto the window.
+  renderer.Present();
+  EXPECT_FALSE(renderer.Shown());
 }
 
 TEST(DrawListTest, TheChangedAreaCoversWhatDiffersBetweenTheSharedStartAndEnd) {
