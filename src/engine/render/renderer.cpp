@@ -241,8 +241,11 @@ void Renderer::Render(const DrawList& list, const Letterbox& letterbox, const Re
   const SDL_Rect pixels = whole ? screen : Intersection(CoverInPixels(area, letterbox), screen);
   SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
   if (whole) SDL_RenderClear(_renderer.get());
-  const SDL_Color color = Premultiplied(list.background(), Blend::Normal);
-  SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, 255);
-  SDL_RenderFillRect(_renderer.get(), &pixels);
+  // A whole frame has its black already; a part of one must have its old pixels covered, black or not.
+  if (!whole || list.background() != colors::BLACK) {
+    const SDL_Color color = Premultiplied(list.background(), Blend::Normal);
+    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, 255);
+    SDL_RenderFillRect(_renderer.get(), &pixels);
+  }
   _batches->Send(_renderer.get(), letterbox, pixels);
 }
