@@ -32,10 +32,6 @@ constexpr int DECK_SIZE = 15, MOST_COPIES = 3;
 // A step of rarity is worth about this many levels when a card is chosen for the deck.
 constexpr int LEVELS_A_RARITY = 6;
 
-const std::string GRID = "Canvas/Pages/LevelUpUnitSelect/Content/Scroll View/Viewport/Content";
-const std::string DETAIL = "Canvas/Overlay/UnitLevelUpDetail/Background";
-const std::string LEVEL_UP = DETAIL + "/LevelUpButton/LevelUpButton";
-const std::string LIMIT_BREAK = DETAIL + "/LimitBreakButton/LimitBreakButton";
 const std::string LEVEL_OK = "Canvas/Overlay/UnitLevelUpConfirm/Background/Image/Buttons/OK/OK";
 const std::string BREAK_OK = "Canvas/Overlay/LimitBreakConfirm/Background/Image/ButtonFrame/OK/OK";
 const std::string ACHIEVEMENT = "Achievements/Content/List/Scroll View/Viewport/Content/View_0/Receive";
@@ -243,21 +239,21 @@ void CampaignPlayer::RaiseDeck() {
         *std::ranges::min_element(growing, {}, [](int unit_id) { return Owned(unit_id).unit_level; });
     if (!Raise(lowest)) break;
   }
-  if (driver->IsActive(DETAIL)) driver->Back();
+  if (driver->IsActive(LEVEL_UP_DETAIL)) driver->Back();
 }
 
 bool CampaignPlayer::Raise(int unit_id) {
   const auto& listed = [&]() -> const std::vector<TblUserUnit>& {
     return driver->Get<LevelUpUnitListAdapter>("Pages/LevelUpUnitSelect").items();
   };
-  if (!driver->IsActive(DETAIL) || unit_id != shown_unit) {
-    if (driver->IsActive(DETAIL)) driver->Back();
+  if (!driver->IsActive(LEVEL_UP_DETAIL) || unit_id != shown_unit) {
+    if (driver->IsActive(LEVEL_UP_DETAIL)) driver->Back();
     OpenTab(Tab::LevelUp);
     const auto place = std::ranges::find(listed(), unit_id, &TblUserUnit::unit_id) - listed().begin();
-    const std::string card = fmt::format("{}/Card[{}]", GRID, place);
+    const std::string card = fmt::format("{}/Card[{}]", LEVEL_UP_GRID, place);
     driver->ScrollIntoView(card);
     driver->TapWhenReady(card);
-    driver->Wait(DETAIL);
+    driver->Wait(LEVEL_UP_DETAIL);
     driver->Frames();
     shown_unit = unit_id;
   }
@@ -271,10 +267,10 @@ bool CampaignPlayer::Raise(int unit_id) {
         driver->IsActive("Canvas/Overlay/LimitBreakConfirm"))
       driver->Back();
   };
-  if (driver->CanTap(LIMIT_BREAK)) {
-    confirm(LIMIT_BREAK, BREAK_OK);
-  } else if (driver->CanTap(LEVEL_UP)) {
-    confirm(LEVEL_UP, LEVEL_OK);
+  if (driver->CanTap(LIMIT_BREAK_BUTTON)) {
+    confirm(LIMIT_BREAK_BUTTON, BREAK_OK);
+  } else if (driver->CanTap(LEVEL_UP_BUTTON)) {
+    confirm(LEVEL_UP_BUTTON, LEVEL_OK);
   }
   return Owned(unit_id).unit_level != level || Owned(unit_id).current_level_group_index != step;
 }
@@ -320,7 +316,7 @@ double CampaignPlayer::DeckLevel() {
 }
 
 void CampaignPlayer::BackToMap() {
-  if (driver->IsActive(DETAIL)) driver->Back();
+  if (driver->IsActive(LEVEL_UP_DETAIL)) driver->Back();
   OpenTab(Tab::Quest);
   CloseDialog();
 }

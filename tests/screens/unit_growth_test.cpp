@@ -26,10 +26,6 @@ using Cards = PlayerCardDataModel;
 
 constexpr int RECRUIT = 7;
 
-const std::string GRID = "Canvas/Pages/LevelUpUnitSelect/Content/Scroll View/Viewport/Content";
-const std::string DETAIL = "Canvas/Overlay/UnitLevelUpDetail/Background";
-const std::string LEVEL_UP = DETAIL + "/LevelUpButton/LevelUpButton";
-const std::string LIMIT_BREAK = DETAIL + "/LimitBreakButton/LimitBreakButton";
 const std::string CONFIRM = "Canvas/Overlay/UnitLevelUpConfirm/Background/Image";
 const std::string ONE = CONFIRM + "/Buttons/OK/OK";
 const std::string FIVE = CONFIRM + "/Batch/Offers/Five";
@@ -66,14 +62,14 @@ class UnitGrowthTest : public PlayerTest {
 
   std::string CardOf(int unit_id) const {
     const auto place = std::ranges::find(Listed(), unit_id, &TblUserUnit::unit_id);
-    return fmt::format("{}/Card[{}]", GRID, place - Listed().begin());
+    return fmt::format("{}/Card[{}]", LEVEL_UP_GRID, place - Listed().begin());
   }
 
   void OpenDetail(int unit_id = RECRUIT) {
     OpenTab(Tab::LevelUp);
     driver->ScrollIntoView(CardOf(unit_id));
     driver->TapWhenReady(CardOf(unit_id));
-    driver->Wait(DETAIL);
+    driver->Wait(LEVEL_UP_DETAIL);
     driver->Frames();
   }
 
@@ -99,7 +95,7 @@ TEST_F(UnitGrowthTest, OneFiveAndTenLevelsArePaidAndStored) {
   SetBalances(PriceOf(1, 17) + 3, 0, 0);
   OpenDetail();
   for (const auto& [button, level] : {std::pair{ONE, 2}, {FIVE, 7}, {TEN, 17}}) {
-    OpenConfirm(LEVEL_UP);
+    OpenConfirm(LEVEL_UP_BUTTON);
     EXPECT_FALSE(PuppetShows());
     EXPECT_FALSE(driver->Shows("LEVEL UP!"));
     if (button == TEN) {
@@ -107,12 +103,12 @@ TEST_F(UnitGrowthTest, OneFiveAndTenLevelsArePaidAndStored) {
     }
     driver->Tap(button);
     driver->Seconds(0.5);
-    EXPECT_EQ(TextOf(DETAIL + "/Level"), fmt::format("Lv.{}", level));
+    EXPECT_EQ(TextOf(LEVEL_UP_DETAIL + "/Level"), fmt::format("Lv.{}", level));
     EXPECT_EQ(Wallet().gold(), PriceOf(level, 17) + 3);
     EXPECT_TRUE(PuppetShows());
     EXPECT_TRUE(driver->Shows("LEVEL UP!"));
   }
-  driver->WaitGone(DETAIL + "/LevelUpEffect");
+  driver->WaitGone(LEVEL_UP_DETAIL + "/LevelUpEffect");
 
   driver->Back();
   EXPECT_FALSE(PuppetShows());
@@ -140,7 +136,7 @@ TEST_F(UnitGrowthTest, OffersOnlyWhatTheGoldAndTheCapAllow) {
     Cards::LevelUp(c.level, RECRUIT);
     SetBalances(c.gold, 0, 0);
     OpenDetail();
-    OpenConfirm(LEVEL_UP);
+    OpenConfirm(LEVEL_UP_BUTTON);
     EXPECT_EQ(driver->CanTap(ONE), c.one);
     EXPECT_EQ(driver->CanTap(FIVE), c.five);
     EXPECT_EQ(driver->CanTap(TEN), c.ten);
@@ -151,7 +147,7 @@ TEST_F(UnitGrowthTest, OffersOnlyWhatTheGoldAndTheCapAllow) {
               : fmt::format("Goldが不足しています。\n現在: {}\n費用: {}", c.gold, price));
 
     driver->Tap(CONFIRM + "/Buttons/Cancel/Cancel");
-    driver->TapWhenReady(DETAIL + "/BackButton");
+    driver->TapWhenReady(LEVEL_UP_DETAIL + "/BackButton");
     EXPECT_EQ(Owned().unit_level, c.level);
     EXPECT_EQ(Wallet().gold(), c.gold);
   }
@@ -164,25 +160,25 @@ TEST_F(UnitGrowthTest, ALimitBreakTakesItsItemsAndLetsTheUnitGrowOn) {
   SetBalances(PriceOf(step.level - 1, step.level), 0, 0);
   Wallet().SetItemNum(step.item_id, step.num - 1);
   OpenDetail();
-  EXPECT_FALSE(driver->CanTap(LIMIT_BREAK));
-  OpenConfirm(LEVEL_UP);
+  EXPECT_FALSE(driver->CanTap(LIMIT_BREAK_BUTTON));
+  OpenConfirm(LEVEL_UP_BUTTON);
   driver->Tap(ONE);
-  EXPECT_FALSE(driver->CanTap(LEVEL_UP));
-  EXPECT_EQ(TextOf(DETAIL + "/Parameter/UnitLife/Value"),
+  EXPECT_FALSE(driver->CanTap(LEVEL_UP_BUTTON));
+  EXPECT_EQ(TextOf(LEVEL_UP_DETAIL + "/Parameter/UnitLife/Value"),
             std::to_string(Cards::LoadMstUnitLevelParameter(RECRUIT)->life));
 
-  OpenConfirm(LIMIT_BREAK);
+  OpenConfirm(LIMIT_BREAK_BUTTON);
   EXPECT_EQ(TextOf(BREAK_CONFIRM + "/Level"), fmt::format("Lv {} → Lv {}", step.level, nextCap));
   EXPECT_FALSE(driver->CanTap(BREAK_OK));
   EXPECT_FALSE(driver->Shows("LEVEL UP!"));
   driver->Back();
 
   Wallet().SetItemNum(step.item_id, step.num);
-  OpenConfirm(LIMIT_BREAK);
+  OpenConfirm(LIMIT_BREAK_BUTTON);
   driver->Tap(BREAK_OK);
-  EXPECT_FALSE(driver->CanTap(LIMIT_BREAK));
-  EXPECT_TRUE(driver->CanTap(LEVEL_UP));
-  EXPECT_THAT(TextOf(DETAIL + "/Parameter/UnitLife/Value"), HasSubstr(" > <color=#FFFF00>"));
+  EXPECT_FALSE(driver->CanTap(LIMIT_BREAK_BUTTON));
+  EXPECT_TRUE(driver->CanTap(LEVEL_UP_BUTTON));
+  EXPECT_THAT(TextOf(LEVEL_UP_DETAIL + "/Parameter/UnitLife/Value"), HasSubstr(" > <color=#FFFF00>"));
 
   RestartToMap();
   EXPECT_EQ(Owned().GetMaxLevelWithLimit(), nextCap);

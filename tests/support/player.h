@@ -17,6 +17,12 @@ class PlayerTest : public GameTest {
   static constexpr QuestKey FIRST_QUEST{0, 1, 0};
   static constexpr const char* START_BUTTON = "Canvas/Pages/Title/TitleBackground/StartButton";
   static constexpr const char* BATTLE_BUTTON = "Canvas/Pages/DeckSelect/Footer/Button/Button";
+  // The level-up pages.
+  static inline const std::string LEVEL_UP_GRID =
+      "Canvas/Pages/LevelUpUnitSelect/Content/Scroll View/Viewport/Content";
+  static inline const std::string LEVEL_UP_DETAIL = "Canvas/Overlay/UnitLevelUpDetail/Background";
+  static inline const std::string LEVEL_UP_BUTTON = LEVEL_UP_DETAIL + "/LevelUpButton/LevelUpButton";
+  static inline const std::string LIMIT_BREAK_BUTTON = LEVEL_UP_DETAIL + "/LimitBreakButton/LimitBreakButton";
 
   // From the start of a run. A new installation's sign-in is declined.
   void ReachTitle();
