@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <string_view>
-
 #include "engine/core/ref.h"
 #include "engine/core/run.h"
 #include "engine/render/drawable.h"
@@ -38,16 +36,6 @@ SdlOwned<SDL_Renderer> StartOpenGl(SDL_Window& window) {
                (info.flags & SDL_RENDERER_ACCELERATED) != 0,
            "start OpenGL");
   return renderer;
-}
-
-// A window's swap makes the driver draw the frame. Offscreen, nothing does: frame after frame of commands,
-// and the vertices and pictures that they read, would pile up until someone asked for the pixels.
-void FinishOffscreenFrame() {
-  const char* video = SDL_GetCurrentVideoDriver();
-  if (video == nullptr || std::string_view(video) != "offscreen") return;
-  // Asked each time: the library, and so the function's address, may change from one run to the next.
-  using Finish = void (*)();
-  if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 // With premultiplied colour one blend mode serves both ways: what claims to cover nothing is simply added.
@@ -149,7 +137,8 @@ Renderer::Renderer(SDL_Window& window)
     : _renderer(StartOpenGl(window)),
       _textures(*_renderer),
       _batches(std::make_unique<Batches>()),
-      _white(Picture::FromBitmap("white", Bitmap({1, 1}, {255, 255, 255, 255}))) {
+      _white(Picture::FromBitmap("white", Bitmap({1, 1}, {255, 255, 255, 255}))),
+      _surface(*_renderer) {
   *newest = this;
 }
 
@@ -164,6 +153,12 @@ bool Renderer::Present() {
     if (changed.width() * changed.height() > SCREEN_RECT.width() * SCREEN_RECT.height() * MOST_KEPT) {
       _frame.reset();
       Render(_next, letterbox, SCREEN_RECT);
+      _surface.ShowWhole();
+    } else if (_surface.keeps()) {
+      // A whole frame clears the bars beside the screen too.
+      const bool holds = _surface.holdsLastFrame();
+      const SDL_Rect drawn = Render(_next, letterbox, holds ? changed : SCREEN_RECT);
+      _surface.ShowPart(holds ? drawn : SDL_Rect{0, 0, size.x, size.y});
     } else {
       const bool kept = _frame != nullptr;
       if (!kept) _frame = MakeTarget(size);
@@ -171,9 +166,8 @@ bool Renderer::Present() {
       Render(_next, letterbox, kept ? changed : SCREEN_RECT);
       SDL_SetRenderTarget(_renderer.get(), nullptr);
       SDL_RenderCopy(_renderer.get(), _frame.get(), nullptr, nullptr);
+      _surface.ShowWhole();
     }
-    SDL_RenderPresent(_renderer.get());
-    FinishOffscreenFrame();
     std::swap(_next, _shown);
     _shownSize = size;
   }
@@ -199,7 +193,7 @@ Bitmap Renderer::Capture(glm::ivec2 size) {
 }
 
 std::optional<Bitmap> Renderer::Shown() {
-  if (!_frame) return std::nullopt;
+  if (!_frame && !_surface.holdsLastFrame()) return std::nullopt;
   Bitmap frame(_shownSize);
   CheckSdl(SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0 &&
                SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_BGRA32, &frame.at(0, 0),
@@ -207,6 +201,11 @@ std::optional<Bitmap> Renderer::Shown() {
            "read the frame");
   SDL_SetRenderTarget(_renderer.get(), nullptr);
   return frame;
+}
+
+void Renderer::TreatWindowAsSwapped() {
+  _surface.StopKeeping();
+  Invalidate();
 }
 
 glm::ivec2 Renderer::pixelSize() const {
@@ -224,7 +223,7 @@ SdlOwned<SDL_Texture> Renderer::MakeTarget(glm::ivec2 size) {
   return target;
 }
 
-void Renderer::Render(const DrawList& list, const Letterbox& letterbox, const Rect& area) {
+SDL_Rect Renderer::Render(const DrawList& list, const Letterbox& letterbox, const Rect& area) {
   _textures.BeginFrame();
   for (const DrawList::Shape& shape : list.shapes()) {
     if (shape.bounds.Intersect(area).empty()) continue;
@@ -248,4 +247,5 @@ void Renderer::Render(const DrawList& list, const Letterbox& letterbox, const Re
     SDL_RenderFillRect(_renderer.get(), &pixels);
   }
   _batches->Send(_renderer.get(), letterbox, pixels);
+  return pixels;
 }

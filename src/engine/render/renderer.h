@@ -8,9 +8,12 @@
 #include "engine/render/letterbox.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/texture_cache.h"
+#include "engine/render/window_surface.h"
 
 // Puts the scenes' drawables on a window through OpenGL, letterboxed at the window's real pixel size. It
 // lives inside a run, and the window must outlive it.
+struct SDL_Rect;
+
 class Renderer final : public Tracked {
  public:
   // The renderer of the run's window. A run without one gets an offscreen renderer on first use.
@@ -26,8 +29,11 @@ class Renderer final : public Tracked {
   void Invalidate() { _shownSize = {}; }
   // The scenes as they would look in a window of this size.
   Bitmap Capture(glm::ivec2 size);
-  // What the window shows, as the frames so far have drawn it; none after a frame drawn straight onto it.
+  // What the window shows, as the frames so far have drawn it; none where the window kept nothing of a frame
+  // drawn straight onto it.
   std::optional<Bitmap> Shown();
+  // Draws from now on as on a window that keeps nothing of a frame once it is shown, as most do.
+  void TreatWindowAsSwapped();
 
   glm::ivec2 pixelSize() const;
   std::size_t textureBytes() const { return _textures.bytes(); }
@@ -37,7 +43,8 @@ class Renderer final : public Tracked {
 
   SdlOwned<SDL_Texture> MakeTarget(glm::ivec2 size);
   // Draws `list` where it lies inside `area`, in screen units, and leaves the rest of the target as it was.
-  void Render(const DrawList& list, const Letterbox& letterbox, const Rect& area);
+  // The window pixels of the screen that it drew.
+  SDL_Rect Render(const DrawList& list, const Letterbox& letterbox, const Rect& area);
 
   SdlOwned<SDL_Renderer> _renderer;
   TextureCache _textures;
@@ -45,9 +52,10 @@ class Renderer final : public Tracked {
   // Stands in where a shape has no picture, so that plain colour does not break a batch.
   Sprite _white;
   DrawList _next, _shown;
-  // What the window shows, kept so that a frame in which little moves redraws only that. None while much
-  // moves: then a frame is drawn straight onto the window, as copying the whole would cost more than it
-  // saves.
+  WindowSurface _surface;
+  // What a window that keeps nothing shows, kept so that a frame in which little moves redraws only that.
+  // None while much moves: then a frame is drawn straight onto the window, as copying the whole would cost
+  // more than it saves.
   SdlOwned<SDL_Texture> _frame;
   glm::ivec2 _shownSize{0};
 };

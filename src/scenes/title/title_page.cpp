@@ -12,17 +12,14 @@ using namespace theme;
 
 namespace {
 
-// The logo drops in and then hovers.
+// The logo drops in, and then stays still: a logo that hovered would have the screen drawn anew at every
+// frame, which costs a machine without a graphics card more than a menu at rest should.
 void BuildLogo(SceneObject& art) {
   SceneObject& logo = Icon(art, "Logo", "logo", At(anchor::TOP, {0, -3 * GRID}, {640, 240})).object();
   const AnimatorState enter{.name = "enter",
                             .tracks = {{"", Animated::Y, {{0, 48}, {0.6f, 0}}, Ease::OutBack},
-                                       {"", Animated::Alpha, {{0, 0}, {0.3f, 1}}}},
-                            .next = "hover"};
-  const AnimatorState hover{.name = "hover",
-                            .tracks = {{"", Animated::Y, {{0, 0}, {2, -GRID}, {4, 0}}, Ease::InOutSine}},
-                            .loop = true};
-  logo.Add<Animator>(AnimatorController{{enter, hover}}, TimeBase::Real);
+                                       {"", Animated::Alpha, {{0, 0}, {0.3f, 1}}}}};
+  logo.Add<Animator>(AnimatorController{{enter}}, TimeBase::Real);
 }
 
 void BuildTextOverlay(UIManager& stack, std::string name, std::string title, Answers answers) {

@@ -193,24 +193,39 @@ TEST_F(RendererTest, AFrameEqualToTheLastIsNotDrawn) {
 }
 
 TEST_F(RendererTest, AFrameRedrawsOnlyWhatMovedAndLooksAsIfDrawnWhole) {
-  Renderer& renderer = Renderer::current();
-  AddRoot("Camera").Add<Camera>().backgroundColor = {0.2f, 0.3f, 0.4f, 1};
-  Show(Solid(RED, 300), {-1, 0});
-  SpriteRenderer& moving = Show(Solid(GREEN, 40));
-  moving.color.a = 0.5f;
-  TextLayout layout;
-  layout.Set("動く", {.size = 60}, {{500, 300}, {700, 400}});
-  Draw([&](DrawList& list) { layout.Draw(list, {}); });
-  renderer.Present();
-  for (const Vec2 step : {Vec2(0.013f, 0.4f), Vec2(0.3f, -0.27f), Vec2(-2.5f, 0.1f), Vec2(0, 0)}) {
-    moving.transform().set_position(moving.transform().position() + step);
+  // Offscreen the window keeps its pixels; most windows keep nothing, and the renderer keeps a copy instead.
+  for (const bool window_keeps : {true, false}) {
+    SCOPED_TRACE(window_keeps ? "on a window that keeps its pixels" : "on a copy of the window");
+    if (!window_keeps) RestartRun();
+    Renderer& renderer = Renderer::current();
+    if (!window_keeps) renderer.TreatWindowAsSwapped();
+    AddRoot("Camera").Add<Camera>().backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+    Show(Solid(RED, 300), {-1, 0});
+    SpriteRenderer& moving = Show(Solid(GREEN, 40));
+    moving.color.a = 0.5f;
+    TextLayout layout;
+    layout.Set("動く", {.size = 60}, {{500, 300}, {700, 400}});
+    Draw([&](DrawList& list) { layout.Draw(list, {}); });
+    renderer.Present();
+    for (const Vec2 step : {Vec2(0.013f, 0.4f), Vec2(0.3f, -0.27f), Vec2(-2.5f, 0.1f), Vec2(0, 0)}) {
+      moving.transform().set_position(moving.transform().position() + step);
+      renderer.Present();
+      ASSERT_TRUE(renderer.Shown());
+      EXPECT_EQ(*renderer.Shown(), Shot(renderer.pixelSize())) << step.x << " " << step.y;
+    }
+    // Much now changes: the frame is drawn straight onto the window, and a window that keeps nothing has
+    // nothing to show for it afterwards.
+    moving.transform().set_scale(20);
+    renderer.Present();
+    EXPECT_EQ(renderer.Shown().has_value(), window_keeps);
+    moving.transform().set_scale(1);
+    renderer.Present();
+    renderer.Present();
+    moving.transform().set_position(moving.transform().position() + Vec2(1, 1));
     renderer.Present();
     ASSERT_TRUE(renderer.Shown());
-    EXPECT_EQ(*renderer.Shown(), Shot(renderer.pixelSize())) << step.x << " " << step.y;
+    EXPECT_EQ(*renderer.Shown(), Shot(renderer.pixelSize()));
   }
-  moving.transform().set_scale(20);  // Much now changes: the frame is drawn straight onto the window.
-  renderer.Present();
-  EXPECT_FALSE(renderer.Shown());
 }
 
 TEST(DrawListTest, TheChangedAreaCoversWhatDiffersBetweenTheSharedStartAndEnd) {
