@@ -16,6 +16,8 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/size_to_content.h"
+#include "engine/core/clock.h"
+#include "engine/routines/streams.h"
 #include "scenes/battle/banners.h"
 #include "scenes/theme/theme.h"
 #include "ui/widgets/button_colors.h"
@@ -46,7 +48,12 @@ void Beckon(SceneObject& button, const std::string& art, float reach, Color colo
       .tracks = {{"", Animated::Alpha, {{0, 1}, {0.6f, 0.4f}, {1.2f, 1}}, Ease::InOutSine}},
       .loop = true};
   halo.Add<CanvasGroup>();
-  halo.Add<Animator>(AnimatorController{{breathe}}, TimeBase::Real).posesOnlyWhenDrawn = true;
+  Animator& breathing = halo.Add<Animator>(AnimatorController{{breathe}}, TimeBase::Real);
+  breathing.posesOnlyWhenDrawn = true;
+  // It holds its breath while the battle is stopped, as everything behind the pause menu does.
+  Watch(
+      breathing, [] { return Clock::timeScale() == 0; },
+      [&breathing](bool stopped) { breathing.timeBase = stopped ? TimeBase::Game : TimeBase::Real; });
   Image& light = Icon(halo, "Light", art);
   light.color = color;
   light.object().Add<ChangeColorWithParentButtonState>();

@@ -68,7 +68,10 @@ Image& Highlight(SceneObject& parent, std::string name) {
 Image& Rays(SceneObject& parent, std::string name, const Spot& spot, Color color) {
   Image& rays = Icon(Node(parent, std::move(name), spot), "Turning", "theme/rays");
   rays.color = color;
-  Spin(rays.object(), 24);
+  // A half turn that slows to a stop, beginning at about the pace of a turn in 24 seconds.
+  const AnimatorState turn{.name = "turn",
+                           .tracks = {{"", Animated::Rotation, {{0, 0}, {20, -180}}, Ease::OutSine}}};
+  rays.object().Add<Animator>(AnimatorController{{turn}}, TimeBase::Real).posesOnlyWhenDrawn = true;
   return rays;
 }
 

@@ -37,7 +37,8 @@ Image& Shade(SceneObject& parent, std::string name = "Shade");
 Text& Ribbon(SceneObject& parent, std::string title, float width = 360);
 // A golden outline just outside the parent, for what is selected.
 Image& Highlight(SceneObject& parent, std::string name);
-// Light that turns slowly behind a reward.
+// Light that turns slowly behind a reward, and comes to rest after a while: a screen left alone is then drawn
+// no more.
 Image& Rays(SceneObject& parent, std::string name, const Spot& spot, Color color = palette::GOLD);
 // Keeps an object turning clockwise, once in `seconds` of real time.
 void Spin(SceneObject& object, float seconds);
