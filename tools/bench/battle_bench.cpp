@@ -1,10 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 
 #include "allocation_count.h"
@@ -16,6 +13,7 @@
 #include "battle/game_manager.h"
 #include "battle/spawn_unit_manager.h"
 #include "battle/units/unit_life_component.h"
+#include "bench_folder.h"
 #include "data/assets/unit_data_cache_store.h"
 #include "data/rows/quest_rows.h"
 #include "engine/core/faults.h"
@@ -36,18 +34,13 @@ const std::vector<std::string> ENEMIES{"Wolf", "Skeleton", "BoneArcher", "Boar",
 class Melee final {
  public:
   explicit Melee(int units) {
-    _game.emplace(Game::Options{.platform = {.dataFolder = _folder}});
+    _game.emplace(Game::Options{.platform = {.dataFolder = _folder.path}});
     EnterBattle();
     for (int pair = 0; pair < units / 2; ++pair) {
       AddHero(pair);
       AddEnemy(pair);
     }
     for (int frame = 0; frame < 150; ++frame) Step();  // Until the lines have met and the pools have filled.
-  }
-
-  ~Melee() {
-    _game.reset();
-    std::filesystem::remove_all(_folder);
   }
 
   void Step() { _game->Step(FRAME); }
@@ -114,8 +107,7 @@ class Melee final {
     row.instance->transform().set_position({Random::Range(0.5f, 2.0f), GROUND});
   }
 
-  const std::filesystem::path _folder =
-      std::filesystem::temp_directory_path() / fmt::format("veltra-bench-{}", getpid());
+  const BenchFolder _folder;
   std::optional<Game> _game;
   std::optional<EnemyScriptSpawnSystem> _spawner;
 };

@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "battle/card_manager.h"
 #include "battle/game_manager.h"
+#include "bench_folder.h"
 #include "drive/driver.h"
 #include "engine/window/frame_pacer.h"
 #include "game.h"
@@ -19,8 +18,6 @@
 // of a core it takes in a menu where nothing happens. Each runs once; the figures are its counters.
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* START_BUTTON = "Canvas/Pages/Title/TitleBackground/StartButton";
 constexpr const char* FIRST_QUEST = "QuestSelectView/Scroll View/Viewport/Content/item_0/Quest";
@@ -43,12 +40,6 @@ double CpuSeconds() {
   const auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-class Folder final {
- public:
-  ~Folder() { fs::remove_all(path); }
-  const fs::path path = fs::temp_directory_path() / fmt::format("veltra-soak-{}", getpid());
-};
 
 // A new player who accepts the terms, on the map.
 void ReachMap(Driver& driver) {
@@ -116,7 +107,7 @@ void Fight(Driver& driver) {
 void Battles(benchmark::State& state) {
   DrawAnywhere();
   for (auto _ : state) {
-    const Folder folder;
+    const BenchFolder folder;
     Driver driver(
         Game::Options{.platform = {.dataFolder = folder.path, .fixedTime = 1'736'910'000}, .seed = 1},
         Driver::Display::Window);
@@ -143,7 +134,7 @@ void MenuAtRest(benchmark::State& state) {
   DrawAnywhere();
   constexpr double SETTLING = 5, MEASURED = 30;
   for (auto _ : state) {
-    const Folder folder;
+    const BenchFolder folder;
     Driver driver(Game::Options{.platform = {.dataFolder = folder.path}}, Driver::Display::Window);
     ReachMap(driver);
     if (state.range(0) > 0) {

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include "app/base/application_time.h"
+#include "bench_folder.h"
 #include "data/data_services2.h"
 #include "data/master_db_client.h"
 #include "data/rows/quest_rows.h"
@@ -70,20 +70,14 @@ class FinishedGame final {
     Scenes::Register("Empty", [](Scene&) {});
     Scenes::Load("Empty");
     FrameLoop::Step(0);
-    Platform::Open({.dataFolder = _folder});
+    Platform::Open({.dataFolder = _folder.path});
     FillDatabases();
     const RoutineHandle opening = RunDetached(DataServices2::instance()->Initialize(nullptr));
     while (opening.running()) FrameLoop::Step(0);
   }
 
-  ~FinishedGame() {
-    _run.reset();
-    std::filesystem::remove_all(_folder);
-  }
-
  private:
-  std::filesystem::path _folder =
-      std::filesystem::temp_directory_path() / fmt::format("veltra-bench-{}", getpid());
+  const BenchFolder _folder;
   std::optional<Run> _run{std::in_place};
 };
 

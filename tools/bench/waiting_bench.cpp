@@ -1,14 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
 #include "app/base/game_data_manager.h"
 #include "app/base/scene_loader.h"
+#include "bench_folder.h"
 #include "data/rows/quest_rows.h"
 #include "engine/scene/scenes.h"
 #include "game.h"
@@ -52,16 +50,10 @@ class Waits final {
 
 class Player final {
  public:
-  Player() = default;
-  ~Player() {
-    _game.reset();
-    std::filesystem::remove_all(_folder);
-  }
-
   // From the start of the game until its title page takes touches.
   Wait Start() {
     const Clock::time_point start = Clock::now();
-    _game.emplace(Game::Options{.platform = {.dataFolder = _folder}});
+    _game.emplace(Game::Options{.platform = {.dataFolder = _folder.path}});
     Wait wait = StepUntil([] { return Scenes::Named("Title") && !SceneLoader::instance()->changing(); });
     wait.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return wait;
@@ -92,8 +84,7 @@ class Player final {
     return wait;
   }
 
-  const std::filesystem::path _folder =
-      std::filesystem::temp_directory_path() / fmt::format("veltra-bench-{}", getpid());
+  const BenchFolder _folder;
   std::optional<Game> _game;
 };
 
