@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
 #include <system_error>
 
 // Whole files, as bytes in a string. A failure is an exception that names the file. Safe on any thread.

@@ -27,8 +27,9 @@ void DrawList::AddTriangles(const Sprite& picture, std::span<const Vertex> verti
     bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     visible |= vertex.color.a > 0;
   }
-  if (!visible || bounds.Intersect(_clip).empty()) return;
-  _shapes.push_back({picture, blend, _clip, bounds.Intersect(_clip), _vertices.size(), vertices.size()});
+  const Rect shown = bounds.Intersect(_clip);
+  if (!visible || shown.empty()) return;
+  _shapes.push_back({picture, blend, _clip, shown, _vertices.size(), vertices.size()});
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
 }
 

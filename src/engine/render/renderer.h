@@ -10,10 +10,10 @@
 #include "engine/render/texture_cache.h"
 #include "engine/render/window_surface.h"
 
-// Puts the scenes' drawables on a window through OpenGL, letterboxed at the window's real pixel size. It
-// lives inside a run, and the window must outlive it.
 struct SDL_Rect;
 
+// Puts the scenes' drawables on a window through OpenGL, letterboxed at the window's real pixel size. It
+// lives inside a run, and the window must outlive it.
 class Renderer final : public Tracked {
  public:
   // The renderer of the run's window. A run without one gets an offscreen renderer on first use.
