@@ -1,27 +1,18 @@
 #include "ui/header_controller.h"
 
-#include <cstdint>
-
 #include "data/assets/asset_bundle_loader.h"
 #include "data/user_data.h"
 #include "progression/reset_reward.h"
 #include "ui/ui_manager.h"
 
-namespace {
-
-// The wallet tells of a change before it stores it, so only the value that comes with the event is right.
-void Follow(Event<std::int64_t, std::int64_t>& changes, std::int64_t balance, HeaderValueView& view) {
-  view.UpdateValue(std::to_string(balance));
-  changes.Subscribe(view, [&view](std::int64_t, std::int64_t now) { view.UpdateValue(std::to_string(now)); });
-}
-
-}  // namespace
-
 void HeaderController::Created() {
   UserData& wallet = UserData::CreateInstance();
-  Follow(wallet.onGoldChange, wallet.gold(), *gold);
-  Follow(wallet.onDiamondChange, wallet.diamond(), *diamond);
-  Follow(wallet.onRedDiamondChange, wallet.redDiamond(), *redDiamond);
+  wallet.onGoldChange.Subscribe(*this, &HeaderController::OnChangeGold);
+  wallet.onDiamondChange.Subscribe(*this, &HeaderController::OnChangeDiamond);
+  wallet.onRedDiamondChange.Subscribe(*this, &HeaderController::OnChangeRedDiamond);
+  UpdateGold(wallet.gold());
+  UpdateDiamond(wallet.diamond());
+  UpdateRedDiamond(wallet.redDiamond());
   ResetReward::onChangeResetCount().Subscribe(*this, &HeaderController::onChangeResetCount);
   onChangeResetCount(ResetReward::GetResetNum());
   if (tokushoButton) HideTokushoButton();

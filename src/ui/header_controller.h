@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,13 @@ class HeaderController final : public Component {
   void Created() override;
 
  private:
+  void UpdateGold(std::int64_t value) { gold->UpdateValue(std::to_string(value)); }
+  void UpdateDiamond(std::int64_t value) { diamond->UpdateValue(std::to_string(value)); }
+  void UpdateRedDiamond(std::int64_t value) { redDiamond->UpdateValue(std::to_string(value)); }
+  // The wallet tells of a change before it stores it, so only the value that comes with the event is right.
+  void OnChangeGold(std::int64_t, std::int64_t now) { UpdateGold(now); }
+  void OnChangeDiamond(std::int64_t, std::int64_t now) { UpdateDiamond(now); }
+  void OnChangeRedDiamond(std::int64_t, std::int64_t now) { UpdateRedDiamond(now); }
   void onChangeResetCount(int num);
   Routine ShowLegalNotice();
 };
