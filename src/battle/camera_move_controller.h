@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "battle/units/scaling.h"
+#include "engine/core/event.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +16,8 @@ class Camera;
 class CameraMoveController final : public Component {
  public:
   static constexpr const char* PREF_KEY = "CAMERA_SIZE";
+
+  using ScaleEvent = Event<Scaling>;
 
   Ref<SceneObject> leftLimit, rightLimit;
   // A touch on one of these, while it is active, does not pan.
@@ -40,6 +44,8 @@ class CameraMoveController final : public Component {
   Routine Pan();
   Routine Pinch();
 
+  // Nothing raises it: a pinch changes the camera's size directly.
+  ScaleEvent _scaleEvent;
   // 0 until the battle has started.
   float cameraSize = 0;
 };

@@ -58,8 +58,8 @@ std::function<void()>& ResetReward::onResetProgress() {
   return *action;
 }
 
-Event<int>& ResetReward::onChangeResetCount() {
-  static const RunLocal<Event<int>> event;
+ResetReward::OnChangeResetCount& ResetReward::onChangeResetCount() {
+  static const RunLocal<OnChangeResetCount> event;
   return *event;
 }
 

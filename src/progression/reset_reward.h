@@ -10,11 +10,14 @@
 // red diamonds for each star earned. Cards, decks, equipment, upgrades, best times and achievements all stay.
 class ResetReward final {
  public:
+  // The new number of resets.
+  using OnChangeResetCount = Event<int>;
+
   static const GameConfig::ResetRewardConfig& config();
 
   // Called after each reset, just before the new count is announced.
   static std::function<void()>& onResetProgress();
-  static Event<int>& onChangeResetCount();
+  static OnChangeResetCount& onChangeResetCount();
 
   static int GetResetNum();
   // Announces nothing.

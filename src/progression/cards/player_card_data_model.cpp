@@ -41,18 +41,18 @@ const TblUserUnit& GetOwned(int unit_id) {
 
 }  // namespace
 
-Event<int, int>& PlayerCardDataModel::onLevelUp() {
-  static const RunLocal<Event<int, int>> event;
+PlayerCardDataModel::OnLevelUp& PlayerCardDataModel::onLevelUp() {
+  static const RunLocal<OnLevelUp> event;
   return *event;
 }
 
-Event<int>& PlayerCardDataModel::onChangeTotalUnitNum() {
-  static const RunLocal<Event<int>> event;
+PlayerCardDataModel::OnChangeTotalUnitNum& PlayerCardDataModel::onChangeTotalUnitNum() {
+  static const RunLocal<OnChangeTotalUnitNum> event;
   return *event;
 }
 
-Event<int>& PlayerCardDataModel::onChangeMaxUnitNum() {
-  static const RunLocal<Event<int>> event;
+PlayerCardDataModel::OnChangeMaxUnitNum& PlayerCardDataModel::onChangeMaxUnitNum() {
+  static const RunLocal<OnChangeMaxUnitNum> event;
   return *event;
 }
 

@@ -17,11 +17,15 @@ class PlayerCardDataModel final {
   static constexpr int MAX_COPIES = 9999;
 
   // The unit and its new level.
-  static Event<int, int>& onLevelUp();
+  using OnLevelUp = Event<int, int>;
   // How many different units are owned, when there is a new one.
-  static Event<int>& onChangeTotalUnitNum();
+  using OnChangeTotalUnitNum = Event<int>;
   // The most copies owned of any one unit, whenever cards are added.
-  static Event<int>& onChangeMaxUnitNum();
+  using OnChangeMaxUnitNum = Event<int>;
+
+  static OnLevelUp& onLevelUp();
+  static OnChangeTotalUnitNum& onChangeTotalUnitNum();
+  static OnChangeMaxUnitNum& onChangeMaxUnitNum();
   static void RemoveAllDelegate() { onLevelUp().Clear(); }
 
   // Whoever changes the owned units behind this model's back has them read again with `reCache`.

@@ -8,9 +8,12 @@
 // the first is selected at creation.
 class TabViewController final : public Component {
  public:
+  // The index of the tab that was selected.
+  using TabSelectedEvent = Event<int>;
+
   // One to a tab, shown only with it. There may be fewer than tabs, and any may be none.
   std::vector<Ref<SceneObject>> contents;
-  Event<int> onSelected;
+  TabSelectedEvent onSelected;
   int selected = 0;
 
   void SetSelected(int idx);
