@@ -22,6 +22,15 @@ float TimeControl::gameSpeedToFloatValue(GameSpeed speed) {
   throw std::out_of_range(fmt::format("{} is no game speed", static_cast<int>(speed)));
 }
 
+void TimeControl::Created() {
+  for (const auto& [speed, sprite] : pairs) {
+    if (!gameSpeedToSprite.emplace(speed, sprite).second) {
+      throw std::invalid_argument(
+          fmt::format("the speed button has two pictures for speed {}", static_cast<int>(speed)));
+    }
+  }
+}
+
 void TimeControl::set_currentGameSpeed(GameSpeed speed) {
   _currentGameSpeed = speed;
   Clock::set_timeScale(gameSpeedToFloatValue(speed));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "app/base/option_data.h"
 #include "app/base/singleton_component.h"
@@ -15,8 +16,15 @@ class TimeControl final : public SingletonComponent<TimeControl> {
  public:
   using GameSpeed = ::GameSpeed;
 
-  // The speed button's picture, and what it shows at each speed.
+  struct EnumSpritePair {
+    GameSpeed key;
+    Sprite value;
+  };
+
+  // The speed button's picture, and what it shows at each speed. The recipe gives the pairs; one speed twice
+  // is an error.
   Ref<Image> buttonImage;
+  std::vector<EnumSpritePair> pairs;
   std::map<GameSpeed, Sprite> gameSpeedToSprite;
   // Whether the speed button goes on to triple speed.
   bool useFast3X = false;
@@ -40,6 +48,7 @@ class TimeControl final : public SingletonComponent<TimeControl> {
   // Steps to the next speed and stores it for later battles. A stopped game goes on at normal speed.
   void OnClickFastForward();
 
+  void Created() override;
   void Frame() override { totalTime.set_value(totalTime.value() + GetDeltaTime()); }
 
  private:

@@ -173,9 +173,9 @@ SceneObject& StopButton(SceneObject& parent) {
 
 SceneObject& SpeedButton(SceneObject& parent, TimeControl& time) {
   time.buttonImage = Surface(parent, "Speed", "battle/speed_1", CornerButton(1));
-  time.gameSpeedToSprite = {{GameSpeed::Normal, Art("battle/speed_1")},
-                            {GameSpeed::Fast2x, Art("battle/speed_2")},
-                            {GameSpeed::Fast3x, Art("battle/speed_3")}};
+  time.pairs = {{GameSpeed::Normal, Art("battle/speed_1")},
+                {GameSpeed::Fast2x, Art("battle/speed_2")},
+                {GameSpeed::Fast3x, Art("battle/speed_3")}};
   return MakeButton(time.buttonImage->object(), Bind(time, &TimeControl::OnClickFastForward)).object();
 }
 
