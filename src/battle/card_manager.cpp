@@ -124,9 +124,11 @@ void CardManager::OnMoveDeleteCardPosition(CardButton& card) {
   tween::SetDefaultEase(Ease::InQuad);
   tween::Rotate(face, 360, SPIN_SECONDS).Loops(2, LoopType::Incremental);
   tween::Move(face, SCREEN_SIZE, FLIGHT_SECONDS).Using(OutCardEaseType).OnComplete([this, &face] {
-    cardPool.Return(face);
+    OnCompleteDeleteCardAnimation(face);
   });
 }
+
+void CardManager::OnCompleteDeleteCardAnimation(SceneObject& card) { cardPool.Return(card); }
 
 Routine CardManager::ShowDeployment() {
   const Ref<SceneObject> shown = effectPool.Rent();

@@ -56,6 +56,7 @@ class CardManager final : public SingletonComponent<CardManager> {
   void Play(CardButton& card);
   void Deploy(SceneObject& unit);
   void OnMoveDeleteCardPosition(CardButton& card);
+  void OnCompleteDeleteCardAnimation(SceneObject& card);
   Routine ShowDeployment();
   Routine SlideIn(Ref<CardButton> card);
 

@@ -29,13 +29,13 @@ bool VerticalText::IsMoveHalfPositionCharactor(char32_t character) const {
   return moveHalfPositionCharacters.find(character) != std::u32string::npos;
 }
 
-void VerticalText::ModifyMesh(std::vector<Vertex>& mesh) {
+void VerticalText::ModifyVertices(std::vector<Vertex>& list) const {
   const Text& text = *object().Get<Text>();
   const std::u32string characters = utf8::Decode(text.text);
   const auto shift = static_cast<float>(static_cast<int>(text.fontSize) / 4);
-  for (std::size_t i = 0; i < std::min(characters.size(), mesh.size() / GLYPH_VERTICES); ++i) {
+  for (std::size_t i = 0; i < std::min(characters.size(), list.size() / GLYPH_VERTICES); ++i) {
     if (IsNonrotatableCharactor(characters[i])) continue;
-    TurnGlyph(std::span(mesh).subspan(i * GLYPH_VERTICES, GLYPH_VERTICES),
+    TurnGlyph(std::span(list).subspan(i * GLYPH_VERTICES, GLYPH_VERTICES),
               IsMoveHalfPositionCharactor(characters[i]) ? shift : 0);
   }
 }

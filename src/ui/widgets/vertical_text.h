@@ -16,5 +16,9 @@ class VerticalText final : public Component, public IMeshModifier {
   bool IsNonrotatableCharactor(char32_t character) const;
   bool IsMoveHalfPositionCharactor(char32_t character) const;
 
-  void ModifyMesh(std::vector<Vertex>& mesh) override;
+  void ModifyMesh(std::vector<Vertex>& mesh) override { ModifyVertices(mesh); }
+
+ private:
+  // Six vertices to a glyph, paired with the characters by position alone.
+  void ModifyVertices(std::vector<Vertex>& list) const;
 };
