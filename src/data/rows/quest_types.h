@@ -28,6 +28,8 @@ struct QuestHelper {
 
 enum class QuestDifficulty : int { Normal, Hard, VeryHard };
 using Difficulty = QuestDifficulty;
+// Empty: the two names of the difficulties are one type, so there is nothing to convert.
+class DifficultyHelper final {};
 
 struct ITblQuestConstants {
   // The best time of a quest that was never won.

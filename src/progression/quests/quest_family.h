@@ -23,9 +23,9 @@ class QuestFamily final {
  public:
   // None when the master data has no such quest.
   static std::shared_ptr<Mst> FindQuest(QuestKey key) {
-    static const RunLocal<Quests> quests;
-    const auto found = quests->by_key.find(key);
-    return found != quests->by_key.end() ? found->second : nullptr;
+    static const RunLocal<Quests> cachedQuest;
+    const auto found = cachedQuest->by_key.find(key);
+    return found != cachedQuest->by_key.end() ? found->second : nullptr;
   }
 
   static std::shared_ptr<Mst> GetQuest(QuestKey key) {
