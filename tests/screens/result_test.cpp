@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "platform/outside/advert_mediation.h"
 #include "progression/equipment/equipment_model.h"
+#include "screens/result/sequential_action_controller.h"
 #include "support/battle_test.h"
 #include "ui/ui_manager.h"
 
@@ -246,6 +247,24 @@ TEST_F(ResultTest, AnOfferWhoseVideoHasGoneCanOnlyBePassedUp) {
   driver->TapWhenReady("GoldVideoAd/Watch");
   EXPECT_THAT(driver->Buttons(), ElementsAre("ResultCanvas/Pages/GoldVideoAd/Skip"));
   EXPECT_EQ(MusicVolume(), OptionData::GetBGMVolume());
+}
+
+TEST(SequentialActionControllerTest, StepsRunInTurnAndANextPastTheLastOnlySaysSo) {
+  std::vector<std::string> log;
+  struct Step final : ISequentialAction {
+    Step(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    void OnStart(ISequentialActionController&) override { log.push_back("start " + name); }
+    void OnFinish() override { log.push_back("finish " + name); }
+    std::vector<std::string>& log;
+    std::string name;
+  };
+  SequentialActionController queue;
+  queue.onFinishAllAction = [&log] { log.emplace_back("all done"); };
+  queue.AddQueue(std::make_unique<Step>(log, "a"));
+  queue.AddQueue(nullptr);
+  queue.AddQueue(std::make_unique<Step>(log, "b"));
+  for (int i = 0; i < 4; ++i) queue.Next();
+  EXPECT_THAT(log, ElementsAre("start a", "finish a", "start b", "all done", "all done"));
 }
 
 }  // namespace

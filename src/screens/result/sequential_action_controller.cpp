@@ -13,7 +13,10 @@ void SequentialActionController::AddQueue(std::unique_ptr<ISequentialAction> act
 }
 
 void SequentialActionController::Next() {
-  if (queue.empty()) return;
+  if (queue.empty()) {
+    if (onFinishAllAction) onFinishAllAction();
+    return;
+  }
   if (current) current->OnFinish();
   StartAction();
 }

@@ -28,9 +28,15 @@ std::function<void()> NextOf(ISequentialActionController& controller);
 // Plays steps that do not know each other, one at a time, in the order in which they were added.
 class SequentialActionController final : public ISequentialActionController {
  public:
+  using OnFinishAllAction = std::function<void()>;
+
+  // Run by each `Next` that finds no step left to start.
+  OnFinishAllAction onFinishAllAction;
+
   // None is ignored.
   void AddQueue(std::unique_ptr<ISequentialAction> action);
-  // Finishes the running step, if there is one, and starts the next. After the last step it does nothing.
+  // Finishes the running step, if there is one, and starts the next. After the last step it leaves that one
+  // running and calls `onFinishAllAction`.
   void Next() override;
 
  private:
