@@ -221,13 +221,14 @@ TEST_F(UnitGrowthTest, PagesThatAreReturnedToAreFilledAndStillSort) {
   EXPECT_TRUE(sortedBy(&MstUnit::rarity));
 }
 
-TEST_F(UnitGrowthTest, EveryPuppetStandsQuietlyAndGoesWithItsOverlay) {
+TEST_F(UnitGrowthTest, EveryPuppetStandsQuietlyWhenTappedAndGoesWithItsOverlay) {
   OwnEveryUnit();
   for (const MstUnit& unit : Cards::GetAllMstUnit()) {
     SCOPED_TRACE(unit.prefab);
     OpenCardDetail(unit.unit_id, {});
     const Ref<SceneObject> puppet = driver->Find(unit.prefab);
     const Vec2 place = puppet->transform().position();
+    driver->Tap(CARD_DETAIL + "/Stage/Preview");
     driver->Seconds(1);
     EXPECT_EQ(puppet->transform().position(), place);
     for (const auto& particles : puppet->GetAllInChildren<ParticleSystem>())

@@ -3,6 +3,7 @@
 #include "engine/canvas/clip_rect.h"
 #include "scenes/theme/theme.h"
 #include "screens/cards/card_detail_controller.h"
+#include "ui/widgets/raycast_target.h"
 
 using namespace theme;
 
@@ -32,7 +33,12 @@ void BuildStage(UnitDetailOverlay& detail, SceneObject& panel) {
   inside.Add<ClipRect>();
   Rays(inside, "Rays", At(anchor::CENTER, {0, 24}, {520, 520}), palette::GOLD.WithAlpha(0.3f));
   Icon(stage, "Pedestal", "cards/pedestal", At(anchor::BOTTOM, {0, 4}, {368, 136}));
-  detail.cardView = Node(stage, "Preview", Fill(Insets::All(2 * GRID))).Add<UnitPreview>();
+  SceneObject& preview = Node(stage, "Preview", Fill(Insets::All(2 * GRID)));
+  detail.cardView = preview.Add<UnitPreview>();
+  preview.Add<RaycastTarget>();
+  auto& tap = preview.Add<::Button>();
+  tap.transition = Selectable::Transition::None;
+  tap.onClick.Subscribe(detail, &UnitDetailOverlay::OnClickUnit);
 
   SceneObject& comment = Well(panel, "Comment", At(anchor::BOTTOM_LEFT, {24, 24}, {432, 120}));
   Label(comment, "Text", "", Fill({2 * GRID, GRID, 2 * GRID, GRID}), SMALL.Wrapped().Left());

@@ -21,6 +21,9 @@ class UnitDetailOverlay : public Component,
   Ref<CostImage> cost;
 
   void OnClickBack();
+  // A tap on the puppet. It stops here, so that it reaches nothing behind, and the puppet carries on as it
+  // was.
+  void OnClickUnit() {}
 
   bool isDone() const final { return _preparation.isDone(); }
   // A subclass's own `Hide` calls this.
