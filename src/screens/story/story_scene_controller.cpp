@@ -142,7 +142,7 @@ void StorySceneController::FinishFade() {
 }
 
 void StorySceneController::OnTextNext() {
-  if (!_ended && !co.running()) co = StartRoutine(AnswerTap());
+  if (!_ended && !IsWait()) co = StartRoutine(AnswerTap());
 }
 
 Routine StorySceneController::AnswerTap() {

@@ -21,7 +21,7 @@ class StorySceneController final : public Component {
   Ref<Text> nameText, messageText;
   // Blinks while a message waits.
   Ref<SceneObject> arrow;
-  // How long a tap takes to act. Further taps are ignored meanwhile.
+  // How long a tap takes to act.
   float waitTime = 0.2f;
 
   // What the loading hands over. Both are emptied when a story is finished or skipped.
@@ -34,6 +34,8 @@ class StorySceneController final : public Component {
   // and a tap goes on after it.
   void Next();
   void OnTextNext();
+  // Whether a tap is being answered, during which further taps are ignored.
+  bool IsWait() const { return co.running(); }
   void OnSkip();
 
  private:

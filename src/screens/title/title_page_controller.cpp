@@ -96,3 +96,5 @@ Routine TitlePageController::LoadRanking() {
   while (!view->isDone) co_await NextFrame();
   UIManager::instance()->HideLoading();
 }
+
+Routine TitlePageController::LoadShop() { co_await NextFrame(); }

@@ -24,6 +24,10 @@ class TitlePageController final : public BaseTitlePageController {
   void OnClickGameStart() { StartRoutine(DOGameStart()); }
   // Shows the Normal leaderboard, with the loading cover up until it is closed.
   Routine LoadRanking();
+  // The shop and the sharing prompt have screens of their own, which leaves these nothing to do: the first
+  // ends a frame later, the second at once.
+  Routine LoadShop();
+  void ShowSharingViewIfNeeded() {}
 
   void Created() override;
   void Started() override;
