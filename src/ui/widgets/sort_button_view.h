@@ -8,8 +8,9 @@ enum class CardSortType { Rarity, Cost, CardType };
 class SortButtonView final : public CycleButton<CardSortType, 3> {
  public:
   using SortType = CardSortType;
+  using OnChangeSort = Event<SortType>;
 
-  Event<SortType> OnChangeSortType;
+  OnChangeSort OnChangeSortType;
 
   static std::string GetSortTypeString(SortType type) {
     return type == SortType::Rarity ? "レア度" : type == SortType::Cost ? "コスト" : "兵種";
