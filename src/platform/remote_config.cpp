@@ -37,12 +37,26 @@ RemoteConfig::Values ValuesOf(const json& document) {
   return values;
 }
 
+// What an earlier fetch left: where the document came from, when, and its values.
+struct Kept {
+  std::string url;
+  std::int64_t time = 0;
+  RemoteConfig::Values values;
+};
+
+void from_json(const json& record, Kept& kept) {
+  kept.url = record.value("url", "");
+  if (kept.url.empty()) return;
+  kept.time = record.at("time").get<std::int64_t>();
+  kept.values = ValuesOf(record.at("values"));
+}
+
 // Takes up the document that an earlier fetch left, and says whether it is recent enough.
 bool ReuseKept(const std::string& address, std::chrono::seconds expiry) {
-  const json kept = service_record::Read(RECORD);
-  if (kept.value("url", "") != address) return false;
-  state->fetched = ValuesOf(kept.at("values"));
-  const std::int64_t age = DeviceClock::unixSeconds() - kept.at("time").get<std::int64_t>();
+  Kept kept = service_record::Read<Kept>(RECORD);
+  if (kept.url != address) return false;
+  state->fetched = std::move(kept.values);
+  const std::int64_t age = DeviceClock::unixSeconds() - kept.time;
   return age >= 0 && age < expiry.count();
 }
 

@@ -1,6 +1,11 @@
 #include "platform/remote_config.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/faults.h"
 #include "platform/device_clock.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
 
@@ -52,6 +57,20 @@ TEST_F(RemoteConfigFetchTest, TheLastDocumentServesUntilItExpiresAndWheneverTheS
     EXPECT_EQ(!StartAndFetch().empty(), c.fails) << c.served;
     RemoteConfig::ActivateFetched();
     EXPECT_EQ(RemoteConfig::GetString("version"), c.version) << c.served;
+  }
+}
+
+TEST_F(RemoteConfigFetchTest, ADamagedDocumentIsSetAsideAndTheDefaultsServeWhileTheServerFails) {
+  const std::string address = server.url() + "/config.json";
+  document = "<html>";
+  for (const std::string& kept :
+       {fmt::format(R"({{"url": "{}", "time": "x", "values": {{}}}})", address),
+        fmt::format(R"({{"url": "{}", "time": 0, "values": []}})", address), std::string(R"({"url": 7})")}) {
+    files::WriteWhole(Platform::servicesFolder() / "remote_config.json", kept);
+    EXPECT_THAT(StartAndFetch(), testing::HasSubstr("cannot fetch"));
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("remote_config.json"))) << kept;
+    EXPECT_FALSE(RemoteConfig::ActivateFetched());
+    EXPECT_EQ(RemoteConfig::GetString("version"), "0.0.0");
   }
 }
 

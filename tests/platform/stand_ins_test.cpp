@@ -177,10 +177,43 @@ TEST_F(GameServiceTest, TheBestScoresAndTheFurthestProgressAreKept) {
   EXPECT_THAT(errors, ElementsAre("", HasSubstr("UNKNOWN")));
 }
 
-TEST_F(StandInTest, ADamagedRecordIsSetAsideAndTheServiceGoesOn) {
-  files::WriteWhole(Platform::servicesFolder() / "notifications.json", "{\"sched");
+TEST_F(StandInTest, ADamagedRecordIsSetAsideOnceAndTheServiceGoesOnAsWithNone) {
+  const auto unsigned_player = [] { EXPECT_FALSE(GameService::isSignedIn()); };
+  const auto empty_schedule = [] {
+    Notifications::CancelAll();
+    Notifications::Schedule({.fireDate = START_TIME + 1});
+    EXPECT_THAT(Notifications::scheduled(), testing::SizeIs(1));
+  };
+  struct Case {
+    std::string record, kept;
+    std::function<void()> use;
+  };
+  for (const Case& c :
+       {Case{"notifications", "{\"sched", empty_schedule},
+        {"notifications", R"({"schedule": {"fireDate": 1}})", empty_schedule},
+        {"notifications", R"({"types": [], "schedule": []})", empty_schedule},
+        {"game_service", "[]", unsigned_player},
+        {"game_service", R"({"signed_in": "x"})", unsigned_player},
+        {"game_service", R"({"signed_in": true, "scores": {"TIME": [{"value": 1}]}})", unsigned_player}}) {
+    const fs::path file = Platform::servicesFolder() / (c.record + ".json");
+    files::WriteWhole(file, c.kept);
+    Restart();
+    c.use();
+    c.use();
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr(file.string()))) << c.kept;
+    EXPECT_EQ(files::Read(file.string() + ".damaged"), c.kept);
+  }
+}
+
+TEST_F(StandInTest, ADamagedRecordThatCannotBeMovedAsideIsReportedOnceAndThenReplaced) {
+  const fs::path file = Platform::servicesFolder() / "notifications.json";
+  files::WriteWhole(file, "[]");
+  files::WriteWhole(file.string() + ".damaged/in the way", "");
+  EXPECT_THAT(Notifications::scheduled(), IsEmpty());
+  EXPECT_THAT(Notifications::shown(), IsEmpty());
+  EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr(file.string())));
+
   Notifications::Schedule({.fireDate = START_TIME + 1});
-  EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("damaged")));
   EXPECT_THAT(Notifications::scheduled(), testing::SizeIs(1));
 }
 

@@ -40,7 +40,7 @@ struct Request {
 
 struct State {
   GameService::Conditions conditions;
-  Account account = service_record::Read(RECORD);
+  Account account = service_record::Read<Account>(RECORD);
   std::vector<Request> requests;
   // Everyone who waits for the one sign-in sheet.
   std::vector<Completion> signingIn;

@@ -7,6 +7,7 @@
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, alertBody, repeatInterval, title, tickerText, hasAction,
                                    fireDate)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Notifications::Types, alert, sound)
 
 namespace {
 
@@ -15,13 +16,21 @@ using List = std::vector<LocalNotification>;
 
 constexpr std::string_view RECORD = "notifications";
 
-List All() { return service_record::Read(RECORD).value("schedule", List()); }
+// The kinds of notice the player allowed, and every notification that is neither cancelled nor cleared.
+struct Record {
+  Notifications::Types types;
+  List schedule;
+};
 
-void Update(const char* key, json value) {
-  json record = service_record::Read(RECORD);
-  if (record.value(key, json::array()) == value) return;
-  record[key] = std::move(value);
-  service_record::Write(RECORD, record);
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Record, types, schedule)
+
+List All() { return service_record::Read<Record>(RECORD).schedule; }
+
+void Update(const std::function<void(Record&)>& change) {
+  Record record = service_record::Read<Record>(RECORD);
+  const json before = record;
+  change(record);
+  if (json(record) != before) service_record::Write(RECORD, record);
 }
 
 bool IsStillToCome(const LocalNotification& notification) {
@@ -32,18 +41,20 @@ bool IsStillToCome(const LocalNotification& notification) {
 }  // namespace
 
 void Notifications::RegisterTypes(Types types) {
-  Update("types", {{"alert", types.alert}, {"sound", types.sound}});
+  Update([&](Record& record) { record.types = types; });
 }
 
 void Notifications::Schedule(const LocalNotification& notification) {
-  List all = All();
-  all.push_back(notification);
-  Update("schedule", all);
+  Update([&](Record& record) { record.schedule.push_back(notification); });
 }
 
-void Notifications::CancelAll() { Update("schedule", shown()); }
+void Notifications::CancelAll() {
+  Update([](Record& record) { std::erase_if(record.schedule, IsStillToCome); });
+}
 
-void Notifications::ClearShown() { Update("schedule", scheduled()); }
+void Notifications::ClearShown() {
+  Update([](Record& record) { std::erase_if(record.schedule, std::not_fn(IsStillToCome)); });
+}
 
 List Notifications::scheduled() {
   List all = All();

@@ -33,7 +33,7 @@ struct Ledger {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ledger, sold, pending)
 
-Ledger ReadLedger() { return service_record::Read(RECORD); }
+Ledger ReadLedger() { return service_record::Read<Ledger>(RECORD); }
 
 std::string RecordSale(const std::string& product_id) {
   Ledger ledger = ReadLedger();
