@@ -16,7 +16,9 @@ MasterDBClient::MasterDBClient(std::shared_ptr<const AssetBundleManifest> curren
 Routine MasterDBClient::Initialize() {
   Dispose();
   try {
-    if (!HasCreateDatabase()) co_await InstallFromBundle();
+    // A file that counts as current may still have been damaged on the disk: it is installed again.
+    if (HasCreateDatabase() && OpenIfSound()) co_return;
+    co_await InstallFromBundle();
     Open();
   } catch (const std::exception& error) {
     throw UnreadableFile("ゲームデータ", GetFilePath().string(), error.what());
@@ -60,5 +62,14 @@ void MasterDBClient::Open() {
     // start, with or without a manifest.
     Database::DeleteFiles(GetFilePath());
     throw;
+  }
+}
+
+bool MasterDBClient::OpenIfSound() {
+  try {
+    Open();
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
 }

@@ -24,7 +24,8 @@ class MasterDBClient final : public DBClient {
   // Without a manifest, whatever file is installed counts as current.
   explicit MasterDBClient(std::shared_ptr<const AssetBundleManifest> current_manifest);
 
-  // Installs the file if need be, and opens it. Ends with an `UnreadableFile` when it cannot.
+  // Installs the file if need be, and opens it; a damaged file is installed again. Ends with an
+  // `UnreadableFile` when no sound file can be had.
   Routine Initialize();
   // Whether the installed file can be opened as it is.
   bool HasCreateDatabase() const;
@@ -33,7 +34,11 @@ class MasterDBClient final : public DBClient {
 
  private:
   Routine InstallFromBundle();
+  // A file that does not open, or is not intact, is deleted.
   void Open();
+  // False for a file that `Open` has deleted. Why it failed is of no more use: the file is installed again,
+  // and only a failure of that ends the start.
+  bool OpenIfSound();
 
   std::shared_ptr<const AssetBundleManifest> manifest;
 };

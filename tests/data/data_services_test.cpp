@@ -135,14 +135,17 @@ TEST_F(DataServicesTest, ABrokenReleaseDoesNotReplaceTheInstalledMaster) {
   }
 }
 
-TEST_F(DataServicesTest, ADamagedMasterStopsOneStartAndIsRepairedByTheNext) {
+TEST_F(DataServicesTest, ADamagedMasterIsInstalledAgainInTheSameStartWhileItsBundleCanBeHad) {
   for (const bool with_manifest : {true, false}) {
     Start();
     files::WriteWhole(masterFile(), "damaged");
-    EXPECT_THAT([&] { Start(with_manifest); }, ThrowsMessage<UnreadableFile>(HasSubstr("client_data")));
     Start(with_manifest);
     EXPECT_EQ(MasterNumber(), 1) << with_manifest;
   }
+  files::WriteWhole(masterFile(), "damaged");
+  std::filesystem::remove_all(Platform::cacheFolder());
+  std::filesystem::remove(bundleFolder() / MasterDBClient::assetBundleName);
+  ExpectStartToFailNaming(MasterDBClient::assetBundleName);
 }
 
 TEST_F(DataServicesTest, AnUnreadableSeedLeavesNoSave) {
