@@ -12,6 +12,8 @@ namespace {
 
 // Where a failed change falls back to. When this one fails, there is nowhere left to go.
 constexpr const char* HOME_SCENE = "Title";
+// What the player reads of an error that the loading did not foresee. Its own words are for the fault sink.
+constexpr const char* UNFORESEEN = "予期しないエラーが発生しました。";
 
 Ref<ILoadingProgressView> FindProgressView() {
   for (SceneObject& root : Scenes::Named("Loading")->roots()) {
@@ -70,7 +72,7 @@ Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view
     reason = failure.what();
   } catch (const std::exception& error) {
     Faults::Report(scene, error.what());
-    reason = error.what();
+    reason = UNFORESEEN;
   }
   Scenes::Unload(Scenes::Named(scene));
   const char* next = name == HOME_SCENE ? "アプリケーションを終了します。" : "タイトルに戻ります。";

@@ -18,6 +18,7 @@ class Preloader final : public Component, public ILoadAssetAsyncInLoadingScene {
     view->UpdateProgress(object().name + "を読み込み中", 0.5f);
     co_await Seconds(1);
     if (object().name == "broken") throw LoadingFailure("台本がありません。");
+    if (object().name == "faulty") throw std::out_of_range("vector::at out of range");
     _log.push_back(object().name + " ends");
   }
 
@@ -66,6 +67,17 @@ TEST_F(SceneLoaderTest, AFailedLoadingFallsBackToTheTitleAndFromThereQuits) {
   SceneLoader::instance()->LoadScene("Title", true);
   driver->TapWhenReady("System/Alert/OK");
   driver->WaitUntil("the quit", Application::quitting);
+}
+
+TEST_F(SceneLoaderTest, AnUnforeseenErrorGoesToTheFaultsAndThePlayerReadsJapanese) {
+  AddScene("Card", {"faulty"});
+  AddScene("Title", {});
+  SceneLoader::instance()->LoadScene("Card", true);
+  driver->WaitText("予期しないエラーが発生しました。");
+  EXPECT_FALSE(driver->Shows("vector::at"));
+  EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("vector::at")));
+  driver->TapWhenReady("System/Alert/OK");
+  driver->WaitScene("Title");
 }
 
 }  // namespace
