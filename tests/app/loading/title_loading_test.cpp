@@ -218,6 +218,30 @@ TEST_F(TitleLoadingTest, ADamagedWalletStopsTheStartAndStaysAsItWas) {
   EXPECT_EQ(files::Read(wallet), "damaged");
 }
 
+TEST_F(TitleLoadingTest, ADamagedRecordOrMasterCostsNoStart) {
+  // Nobody answers there any more, so the remote configuration cannot be fetched again.
+  const std::string silent = LoopbackServer([](const auto&, auto&) {}).url() + "/config";
+  settings.remote_config_url = silent;
+  struct Case {
+    std::string name, file, damage;
+    bool reported;
+  };
+  for (const Case& c : {Case{"game service", "services/game_service.json", R"({"signed_in": "x"})", true},
+                        {"remote configuration", "services/remote_config.json",
+                         fmt::format(R"({{"url": "{}", "time": "x", "values": {{}}}})", silent), true},
+                        {"master", "files/client_data", "damaged", false}}) {
+    options.platform.dataFolder = folder.path() / c.name;
+    Start();
+    ReachMap();
+    Quit();
+    files::WriteWhole(options.platform.dataFolder / c.file, c.damage);
+    Start();
+    ReachMap();
+    EXPECT_THAT(Faults::Take(), testing::SizeIs(c.reported ? 1 : 0)) << c.name;
+    Quit();
+  }
+}
+
 TEST_F(TitleLoadingTest, LeavingSchedulesThreeRemindersAndReturningCancelsThem) {
   const auto due_in = [](int days) {
     return Field(&LocalNotification::fireDate, testing::AllOf(testing::Ge(START_TIME + days * 86'400),
