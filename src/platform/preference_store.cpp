@@ -2,17 +2,21 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <variant>
+#include <vector>
 
+#include "engine/core/faults.h"
 #include "engine/core/run.h"
 
 namespace {
 
 using Value = std::variant<std::int64_t, double, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
 
 // The table of preferences and its copy in memory, which changes only once the table has.
 class Table final {
@@ -60,9 +64,31 @@ class Table final {
 
   void Flush() { _database.exec("PRAGMA wal_checkpoint(FULL)"); }
 
+  // Each transaction keeps the values in memory as they were when it began. Only an inner one is a savepoint,
+  // whose rollback could need a disk that has run full.
+  void Begin() {
+    _database.exec(_before.empty() ? "BEGIN IMMEDIATE" : "SAVEPOINT preferences");
+    _before.push_back(_values);
+  }
+
+  void Commit() {
+    _database.exec(_before.size() == 1 ? "COMMIT" : "RELEASE preferences");
+    _before.pop_back();
+  }
+
+  void RollBack() {
+    const bool outermost = _before.size() == 1;
+    _values = std::move(_before.back());
+    _before.pop_back();
+    // After some errors, such as a full disk, SQLite has already rolled everything back.
+    if (sqlite3_get_autocommit(_database.getHandle()) != 0) return;
+    _database.exec(outermost ? "ROLLBACK" : "ROLLBACK TO preferences; RELEASE preferences");
+  }
+
  private:
   SQLite::Database _database;
-  std::map<std::string, Value, std::less<>> _values;
+  Values _values;
+  std::vector<Values> _before;
 };
 
 const RunLocal<std::optional<Table>> opened;
@@ -127,3 +153,14 @@ bool PreferenceStore::HasKey(std::string_view key) { return table().Find(key) !=
 void PreferenceStore::DeleteKey(std::string_view key) { table().Delete(std::string(key)); }
 
 void PreferenceStore::Flush() { table().Flush(); }
+
+PreferenceStore::Transaction::Transaction() { table().Begin(); }
+
+PreferenceStore::Transaction::~Transaction() {
+  if (!_committed) Faults::Guard("rolling back the preferences", [] { table().RollBack(); });
+}
+
+void PreferenceStore::Transaction::Commit() {
+  table().Commit();
+  _committed = true;
+}

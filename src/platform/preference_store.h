@@ -27,6 +27,21 @@ class PreferenceStore final {
   // Waits for the disk, so that everything set so far also survives a power cut.
   static void Flush();
 
+  // Makes the sets and deletions of its lifetime one unit: unless `Commit` is reached, they are taken back,
+  // from memory too. Transactions nest. Never hold one across a frame.
+  class Transaction final {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+
+   private:
+    bool _committed = false;
+  };
+
  private:
   friend class Platform;
 
