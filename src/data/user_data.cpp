@@ -10,6 +10,7 @@
 #include "data/crypt.h"
 #include "data/data_services2.h"
 #include "data/unreadable_file.h"
+#include "engine/core/faults.h"
 #include "engine/core/run.h"
 #include "engine/core/saturate.h"
 #include "platform/files.h"
@@ -94,11 +95,52 @@ void UserData::SetItemNum(int item_id, int num) {
   }
 }
 
+void UserData::SaveWith(const std::function<void(UserData&)>& change, const std::function<void()>& commit) {
+  UserData changed = Copy();
+  change(changed);
+  changed.Save();
+  if (commit) {
+    try {
+      commit();
+    } catch (...) {
+      Faults::Guard("saving the wallet as it was", [this] { Save(); });
+      throw;
+    }
+  }
+  Take(std::move(changed));
+}
+
 void UserData::SaveWith(const Balances& balances) {
-  Write({Capped(balances.gold), Capped(balances.diamond), Capped(balances.redDiamond)});
-  set_redDiamond(balances.redDiamond);
-  set_diamond(balances.diamond);
-  set_gold(balances.gold);
+  SaveWith([&](UserData& changed) {
+    changed.set_gold(balances.gold);
+    changed.set_diamond(balances.diamond);
+    changed.set_redDiamond(balances.redDiamond);
+  });
+}
+
+UserData UserData::Copy() const {
+  UserData copy;
+  copy.paidReceipts = paidReceipts;
+  copy.pendingReset = pendingReset;
+  copy.user_level = user_level;
+  copy.user_exp = user_exp;
+  copy.userId = userId;
+  copy._balances = _balances;
+  copy._items = _items;
+  return copy;
+}
+
+// The listeners hear of the balances last, when all else has changed.
+void UserData::Take(UserData&& changed) {
+  paidReceipts = std::move(changed.paidReceipts);
+  pendingReset = changed.pendingReset;
+  user_level = changed.user_level;
+  user_exp = changed.user_exp;
+  userId = std::move(changed.userId);
+  _items = std::move(changed._items);
+  set_redDiamond(changed.redDiamond());
+  set_diamond(changed.diamond());
+  set_gold(changed.gold());
 }
 
 UserData UserData::FromJson(std::string_view text) {
@@ -124,12 +166,16 @@ UserData UserData::FromJson(std::string_view text) {
   return wallet;
 }
 
-void UserData::Write(const Balances& balances) const {
+void UserData::Save() const {
   Json items = Json::array();
   for (const ItemData& item : _items) items.push_back({{"i", item.i}, {"n", item.n}});
-  Json json = {{"user_level", user_level},           {"user_exp", user_exp},   {"userId", userId},
-               {"_items", std::move(items)},         {"_gold", balances.gold}, {"_diamond", balances.diamond},
-               {"_red_diamond", balances.redDiamond}};
+  Json json = {{"user_level", user_level},
+               {"user_exp", user_exp},
+               {"userId", userId},
+               {"_items", std::move(items)},
+               {"_gold", _balances.gold},
+               {"_diamond", _balances.diamond},
+               {"_red_diamond", _balances.redDiamond}};
   if (!paidReceipts.empty()) json["_receipts"] = paidReceipts;
   if (pendingReset != 0) json["_pending_reset"] = pendingReset;
   files::WriteWhole(GetFilePath(), Crypt::Encrypt(json.dump()));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,11 @@ class UserData final {
   void SetItemNum(int item_id, int num);
 
   // Replaces the file in one step.
-  void Save() const { Write(_balances); }
-  // Saves these balances and only then sets them, so that a failure changes nothing.
+  void Save() const;
+  // Saves the wallet as `change` leaves a copy of it, and only then changes the wallet itself, so that a
+  // failure changes nothing. `commit` stores what goes with the change, once the file holds it; when that
+  // fails, the file is saved again as the wallet still is.
+  void SaveWith(const std::function<void(UserData&)>& change, const std::function<void()>& commit = {});
   void SaveWith(const Balances& balances);
 
   OnChangeValue onGoldChange;
@@ -77,7 +81,9 @@ class UserData final {
 
  private:
   static UserData FromJson(std::string_view text);
-  void Write(const Balances& balances) const;
+  // What the file holds, without the listeners.
+  UserData Copy() const;
+  void Take(UserData&& changed);
 
   Balances _balances;
   std::vector<ItemData> _items;  // In the order in which they were first owned.

@@ -55,6 +55,28 @@ TEST_F(WalletTest, ListenersHearTheCappedValueWhileTheOldOneStands) {
   EXPECT_EQ(heard, (decltype(heard){{0, 0, 0}, {0, 5, 0}, {5, UserData::MAX_VALUE, 5}}));
 }
 
+TEST_F(WalletTest, AChangeIsMadeOnlyOnceItAndWhatGoesWithItAreStored) {
+  wallet().SetItemNum(3, 2);
+  wallet().Save();
+  const std::string before = files::Read(UserData::GetFilePath());
+  int heard = 0;
+  wallet().onGoldChange.Subscribe([&](std::int64_t, std::int64_t) { ++heard; });
+  const auto pay = [](UserData& changed) {
+    changed.AddGold(5);
+    changed.AddItemNum(3, -2);
+  };
+
+  EXPECT_THROW(wallet().SaveWith(pay, [] { throw std::runtime_error("the rest was not stored"); }),
+               std::runtime_error);
+  EXPECT_EQ(files::Read(UserData::GetFilePath()), before);
+  EXPECT_EQ(std::tuple(wallet().gold(), wallet().GetItemNum(3), heard), std::tuple(0, 2, 0));
+
+  wallet().SaveWith(pay);
+  EXPECT_EQ(std::tuple(wallet().gold(), wallet().GetItemNum(3), heard), std::tuple(5, 0, 1));
+  const UserData saved = UserData::LoadSaveData();
+  EXPECT_EQ(std::tuple(saved.gold(), saved.GetItemNum(3)), std::tuple(5, 0));
+}
+
 TEST_F(WalletTest, AbsentMembersHaveDefaultsAndForeignOnesAreIgnored) {
   files::WriteWhole(UserData::GetFilePath(), Crypt::Encrypt(R"({"_gold":12,"later":[1]})"));
   EXPECT_EQ(wallet().gold(), 12);
