@@ -10,6 +10,7 @@
 #include "engine/core/saturate.h"
 #include "platform/preference_store.h"
 #include "progression/cards/player_card_data_model.h"
+#include "progression/wallet_trade.h"
 #include "services/video_advertisement.h"
 
 namespace {
@@ -25,6 +26,20 @@ Query<TblAchievement> Unrewarded() { return Goals().Where(&TblAchievement::has_r
 
 TblAchievement Opened(const MstAchievement& goal) {
   return {.id = goal.id, .type = goal.type, .is_daily = goal.is_daily};
+}
+
+void Pay(UserData& wallet, RewardType type, int value) {
+  switch (type) {
+    case RewardType::Gold:
+      wallet.AddGold(value);
+      break;
+    case RewardType::Diamond:
+      wallet.AddDiamond(value);
+      break;
+    case RewardType::RedDiamond:
+      wallet.AddRedDiamond(value);
+      break;
+  }
 }
 
 }  // namespace
@@ -171,8 +186,9 @@ bool AchievementManager::Receieve(const TblAchievement& row) {
       Known(Unrewarded().Where(&TblAchievement::has_achieved, true).Where(&TblAchievement::id, row.id));
   if (!due.empty()) {
     const MstAchievement& goal = mstCache.Get(row.id);
-    AddValue(static_cast<RewardType>(goal.reward_type), goal.reward_value);
-    MarkReceived(due.front());
+    TradeWithWallet(
+        [&] { MarkReceived(due.front()); },
+        [&](UserData& wallet) { Pay(wallet, static_cast<RewardType>(goal.reward_type), goal.reward_value); });
   }
   CheckEnableRecieveAchivement();
   return !due.empty();
@@ -195,19 +211,7 @@ void AchievementManager::MarkReceived(TblAchievement row) {
 }
 
 void AchievementManager::AddValue(RewardType type, int value) {
-  UserData& wallet = UserData::CreateInstance();
-  switch (type) {
-    case RewardType::Gold:
-      wallet.AddGold(value);
-      break;
-    case RewardType::Diamond:
-      wallet.AddDiamond(value);
-      break;
-    case RewardType::RedDiamond:
-      wallet.AddRedDiamond(value);
-      break;
-  }
-  wallet.Save();
+  UserData::CreateInstance().SaveWith([&](UserData& wallet) { Pay(wallet, type, value); });
 }
 
 void AchievementManager::CheckEnableRecieveAchivement() {

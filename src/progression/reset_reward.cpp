@@ -10,6 +10,7 @@
 #include "progression/quests/quest_family.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/upgradable_parameter_model.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -99,27 +100,20 @@ void ResetReward::FinishInterruptedReset() {
 }
 
 std::int64_t ResetReward::ResetProgressAndAddReward() {
-  UserData& wallet = UserData::CreateInstance();
   const std::int64_t red = EstimateGetDiamondNum();
-  const UserData::Balances paid{.gold = GetResetInitialGold(),
-                                .diamond = SaturatingAdd(wallet.diamond(), GetNormalDiamondNum()),
-                                .redDiamond = SaturatingAdd(wallet.redDiamond(), red)};
   const int base_gold = MainQuests::GetQuest(BASE_GOLD_QUEST)->base_gold;
 
-  // The wallet and the count cannot be rolled back, so they change last. The wallet notes which reset it has
-  // paid for: when the game stops before the rest is stored, the next start finishes that reset.
+  // The count cannot be rolled back, so it is stored last. The wallet notes which reset it has paid for: when
+  // the game stops before the rest is stored, the next start finishes that reset.
   const int count = ClampToInt32(std::int64_t{GetResetNum()} + 1);
-  Transaction transaction(UserDB());
-  StartOver(UserDB());
-  wallet.pendingReset = count;
-  try {
-    wallet.SaveWith(paid);
-  } catch (...) {
-    wallet.pendingReset = 0;
-    throw;
-  }
-  transaction.Commit();
-  StoreCount(wallet, count);
+  TradeWithWallet([] { StartOver(UserDB()); },
+                  [&](UserData& wallet) {
+                    wallet.set_gold(GetResetInitialGold());
+                    wallet.AddDiamond(GetNormalDiamondNum());
+                    wallet.AddRedDiamond(red);
+                    wallet.pendingReset = count;
+                  });
+  StoreCount(UserData::CreateInstance(), count);
 
   PlayerCardDataModel::CacheUnitData(true);
   GameDataManager::instance()->maxBaseGold = base_gold;

@@ -21,9 +21,7 @@ UpgradableParameterModel& UpgradableParameterModel::instance() {
   return *model;
 }
 
-UpgradableParameterModel::UpgradableParameterModel() {
-  for (const auto& row : UserDB().Table<TblUpgradableParameter>().ToList()) _levels.emplace(row.id, row);
-}
+UpgradableParameterModel::UpgradableParameterModel() { ReadLevelsAgain(); }
 
 const TblUpgradableParameter& UpgradableParameterModel::GetTblData(ID id) {
   const int key = static_cast<int>(id);
@@ -61,6 +59,12 @@ void UpgradableParameterModel::Upgrade(ID id, int level) {
   const TblUpgradableParameter row{.id = static_cast<int>(id), .level = level};
   UserDB().InsertOrReplace(row);
   _levels[row.id] = row;
+}
+
+void UpgradableParameterModel::ReadLevelsAgain() {
+  // In place, so that the rows handed out stay valid.
+  for (auto& [id, row] : _levels) row.level = 0;
+  for (const auto& row : UserDB().Table<TblUpgradableParameter>().ToList()) _levels[row.id] = row;
 }
 
 bool TblUpgradableParameter::IsMaxLevel() const {

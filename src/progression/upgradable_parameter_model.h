@@ -36,6 +36,8 @@ class UpgradableParameterModel final {
 
   void Upgrade(ID id, int level);
   void Unlock(ID id) { Upgrade(id, 1); }
+  // For whoever has changed the levels behind this model's back.
+  void ReadLevelsAgain();
 
  private:
   MasterCache<MstUpgradableParameter, &MstUpgradableParameter::id> _master;

@@ -37,21 +37,6 @@ class ShopTest : public PlayerTest {
         LocalizeIdConverter::ToUpgradableParameter(static_cast<int>(id)));
   }
 
-  // The path of the row whose title begins so, scrolled into sight.
-  std::string RowOf(const std::string& title) {
-    std::string found;
-    driver->ScrollUntil("Goods/Scroll View", [&] {
-      for (const SceneObject& row : driver->Find("Goods/Scroll View/Viewport/Content").children()) {
-        if (!row.activeSelf()) continue;
-        const std::vector<std::string> texts = driver->Texts(row.path());
-        if (!texts.empty() && texts.front().starts_with(title)) found = row.path() + "/Product";
-      }
-      return !found.empty();
-    });
-    driver->ScrollIntoView(found);
-    return found;
-  }
-
   void CloseDialog(const std::string& message) {
     driver->WaitText(message);
     driver->TapTextWhenReady("OK");
@@ -62,7 +47,7 @@ class ShopTest : public PlayerTest {
 TEST_F(ShopTest, AnUpgradeIsUnlockedAndRaisedToItsLastLevel) {
   Open("Shop");
   const std::string name = NameOf(GOLD_RATE);
-  const std::string row = RowOf(name);
+  const std::string row = ShopRow(name);
   const auto percent = [](float value) { return fmt::format("{:.4g}%", value * 100); };
   const auto price = [] { return std::to_string(upgrades().GetCost(GOLD_RATE)); };
   EXPECT_THAT(driver->Texts(row), ElementsAre(name, "効果値: " + percent(upgrades().GetNextValue(GOLD_RATE)),
@@ -94,7 +79,7 @@ TEST_F(ShopTest, AnUpgradeIsUnlockedAndRaisedToItsLastLevel) {
 TEST_F(ShopTest, AOneTimeUnlockIsAnnouncedAndLeavesTheList) {
   Open("Shop");
   const std::string name = NameOf(UpgradeID::UNLOCK_AUTO_PLAY);
-  driver->Tap(RowOf(name) + "/Buy");
+  driver->Tap(ShopRow(name) + "/Buy");
   CloseDialog("戦闘のAutoPlay機能が解放されました！");
   EXPECT_FALSE(driver->Shows(name));
   EXPECT_TRUE(upgrades().HasUnlocked(UpgradeID::UNLOCK_AUTO_PLAY));
@@ -103,7 +88,7 @@ TEST_F(ShopTest, AOneTimeUnlockIsAnnouncedAndLeavesTheList) {
 TEST_F(ShopTest, AnOutdatedRowSellsNothing) {
   const std::int64_t price = upgrades().GetCost(GOLD_RATE);
   Open("Shop");
-  const std::string buy = RowOf(NameOf(GOLD_RATE)) + "/Buy";
+  const std::string buy = ShopRow(NameOf(GOLD_RATE)) + "/Buy";
   SetBalances(0, 0, price - 1);
   driver->Tap(buy);
   EXPECT_EQ(Balance(), price - 1);
@@ -126,18 +111,18 @@ TEST_F(ShopTest, EquipmentIsSoldOnceItsUpgradeIsBought) {
   const int owned = EquipmentModel::GetCachedTblEquipment(id)->num;
   const std::string name = EquipmentModel::GetName(id, 1);
   Open("EquipmentShop");
-  driver->Tap(RowOf(name) + "/Buy");
+  driver->Tap(ShopRow(name) + "/Buy");
   CloseDialog("軍備機能が開放されていないため、購入できません.");
   EXPECT_EQ(Balance(), RICH);
 
   Open("Shop");
-  driver->Tap(RowOf(NameOf(UpgradeID::UNLOCK_EQUIPMENT_AND_CHANGE_RATE)) + "/Buy");
+  driver->Tap(ShopRow(NameOf(UpgradeID::UNLOCK_EQUIPMENT_AND_CHANGE_RATE)) + "/Buy");
   CloseDialog("軍備機能が解放されました!");
   const std::int64_t price = shop.GetCost(id);
   SetBalances(0, 0, price + 1);
   driver->Back();
   driver->Back();
-  const std::string row = RowOf(name);
+  const std::string row = ShopRow(name);
   driver->Tap(row + "/Buy");
   EXPECT_THAT(driver->Texts(row), ElementsAre(EquipmentModel::GetName(id, owned + 2),
                                               EquipmentModel::GetExplanation(

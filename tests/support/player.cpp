@@ -123,6 +123,20 @@ void PlayerTest::ReadStoryUntil(const std::string& scene) {
   driver->WaitScene(scene);
 }
 
+std::string PlayerTest::ShopRow(const std::string& title) {
+  std::string found;
+  driver->ScrollUntil("Goods/Scroll View", [&] {
+    for (const SceneObject& row : driver->Find("Goods/Scroll View/Viewport/Content").children()) {
+      if (!row.activeSelf()) continue;
+      const std::vector<std::string> texts = driver->Texts(row.path());
+      if (!texts.empty() && texts.front().starts_with(title)) found = row.path() + "/Product";
+    }
+    return !found.empty();
+  });
+  driver->ScrollIntoView(found);
+  return found;
+}
+
 bool PlayerTest::Fight(bool playing) {
   driver->WaitGone("StartText");
   const auto tap_if_ready = [&](const SceneObject& control) {

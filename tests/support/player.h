@@ -43,6 +43,8 @@ class PlayerTest : public GameTest {
   void SkipStoryTo(const std::string& scene);
   // Reads a story to its end by tapping, and waits for the scene that follows it.
   void ReadStoryUntil(const std::string& scene);
+  // On either shop's page, the path of the row whose title begins so, scrolled into sight.
+  std::string ShopRow(const std::string& title);
 
   // From the end of the start banner to the battle's end. A fighting player pays for the cheapest card of the
   // hand, raises the base's level when its cap is too low for that card, and fires every skill that is ready.

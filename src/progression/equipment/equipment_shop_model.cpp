@@ -94,7 +94,7 @@ void EquipmentShopModel::BuyProduct(int id) {
     transaction.Commit();
   } catch (...) {
     // The caches have run ahead of what was rolled back.
-    tblHistoryCache.reset();
+    ReadProductsAgain();
     EquipmentModel::CacheData(true);
     throw;
   }

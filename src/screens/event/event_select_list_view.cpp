@@ -4,6 +4,7 @@
 
 #include "data/user_data.h"
 #include "progression/quests/event_quest_model.h"
+#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -14,10 +15,8 @@ bool CanEnter(const MstEvent& event) {
 
 void OfferToOpen(const MstEvent& event, const std::function<void()>& onOpened) {
   const auto buy = [event, onOpened] {
-    EventQuestModel::SetOpenEvent(event.event_id);
-    UserData& wallet = UserData::CreateInstance();
-    wallet.AddRedDiamond(-event.diamond_num);
-    wallet.Save();
+    TradeWithWallet([&] { EventQuestModel::SetOpenEvent(event.event_id); },
+                    [&](UserData& wallet) { wallet.AddRedDiamond(-event.diamond_num); });
     onOpened();
   };
   UIManager::instance()->ShowConfirmDialog(

@@ -11,6 +11,7 @@
 #include "engine/routines/streams.h"
 #include "progression/cards/gasha_utility.h"
 #include "progression/cards/store_gasha.h"
+#include "progression/wallet_trade.h"
 #include "screens/gacha/gasha_confirm_overlay_component.h"
 #include "screens/gacha/gasha_result_overlay_component.h"
 #include "services/rate_my_app.h"
@@ -151,17 +152,21 @@ void GashaPageController::OnClickGashaButton(const MstGasha& mst, int count) {
 }
 
 void GashaPageController::BuyWithDiamonds(const MstGasha& mst, int count) {
-  const std::vector<TblUserUnit> rows = GashaUtility::DoGacha(mst, count);
-  if (rows.empty()) return UIManager::instance()->ShowErrorDialog();
-
-  UserData& wallet = UserData::CreateInstance();
   const std::int64_t cost = mst.CostOf(count);
-  if (mst.takesRedDiamonds()) {
-    wallet.set_redDiamond(std::max(wallet.redDiamond(), cost) - cost);
-  } else {
-    wallet.set_diamond(std::max(wallet.diamond(), cost) - cost);
-  }
-  wallet.Save();
+  std::vector<TblUserUnit> rows;
+  const auto draw = [&] {
+    rows = GashaUtility::DoGacha(mst, count);
+    return !rows.empty();
+  };
+  // The balance goes no lower than nothing.
+  const auto pay = [&](UserData& wallet) {
+    if (mst.takesRedDiamonds()) {
+      wallet.set_redDiamond(std::max(wallet.redDiamond(), cost) - cost);
+    } else {
+      wallet.set_diamond(std::max(wallet.diamond(), cost) - cost);
+    }
+  };
+  if (!TradeWithWallet(draw, pay)) return UIManager::instance()->ShowErrorDialog();
   OnShowGashaAnimation(rows, {});
 }
 

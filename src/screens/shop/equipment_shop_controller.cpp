@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/user_data.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
+#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void EquipmentShopController::Show(const std::any& data) {
@@ -28,11 +28,9 @@ void EquipmentShopController::Buy(const MstEquipment& piece) {
     return;
   }
   EquipmentShopModel& shop = EquipmentShopModel::instance();
-  UserData& wallet = UserData::CreateInstance();
   const std::int64_t price = shop.GetCost(piece.id);
-  if (wallet.redDiamond() < price) return;
-  shop.BuyProduct(piece.id);
-  wallet.AddRedDiamond(-price);
-  wallet.Save();
+  if (UserData::CreateInstance().redDiamond() < price) return;
+  TradeWithWallet([&] { shop.BuyProduct(piece.id); },
+                  [price](UserData& wallet) { wallet.AddRedDiamond(-price); });
   scroll->ForceUpdateViews();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/user_data.h"
+#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void ShopController::Show(const std::any& data) {
@@ -35,11 +35,13 @@ void ShopController::Buy(const MstUpgradableParameter& upgrade) {
   auto& model = UpgradableParameterModel::instance();
   const int level = upgrade.tbl().level;
   const std::int64_t price = model.GetCost(upgrade.ID());
-  const std::string message = level == 0 ? upgrade.OnUnlock() : "";
-  model.Upgrade(upgrade.ID(), level + 1);
-  UserData& wallet = UserData::CreateInstance();
-  wallet.AddRedDiamond(-price);
-  wallet.Save();
+  std::string message;
+  TradeWithWallet(
+      [&] {
+        if (level == 0) message = upgrade.OnUnlock();
+        model.Upgrade(upgrade.ID(), level + 1);
+      },
+      [price](UserData& wallet) { wallet.AddRedDiamond(-price); });
 
   if (message.empty()) {
     scroll->ForceUpdateViews();

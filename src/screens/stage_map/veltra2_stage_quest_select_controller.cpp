@@ -8,12 +8,12 @@
 #include "app/base/game_data_manager.h"
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
-#include "data/user_data.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
 #include "progression/rewards/leave_gold.h"
 #include "progression/rewards/weekly_bonus.h"
+#include "progression/wallet_trade.h"
 #include "screens/stage_map/result_leave_gold_overlay_component.h"
 #include "services/rate_my_app.h"
 #include "services/veltra_ranking.h"
@@ -31,10 +31,8 @@ void OfferLastQuestBonus() {
   if (!LastQuestClearBonus::EnableGetBonus()) return;
   const int diamonds = GameDataManager::instance()->config.lastQuestClearBonus.diamondNum;
   const auto take = [diamonds] {
-    UserData& wallet = UserData::CreateInstance();
-    wallet.AddRedDiamond(diamonds);
-    wallet.Save();
-    LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::TAKEN);
+    TradeWithWallet([] { LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::TAKEN); },
+                    [diamonds](UserData& wallet) { wallet.AddRedDiamond(diamonds); });
   };
   UIManager::instance()->ShowDialog(
       fmt::format("クエストを全てクリアしたので、\n赤ダイヤ{}個をプレゼントします！", diamonds), take,
@@ -155,11 +153,9 @@ void Veltra2StageQuestSelectController::OnClickLeaveGold() {
 }
 
 void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold) {
-  UserData& wallet = UserData::CreateInstance();
-  wallet.AddGold(gold);
-  wallet.Save();
+  TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(); },
+                  [gold](UserData& wallet) { wallet.AddGold(gold); });
   leaveGoldButton->object().SetActive(false);
-  LeaveGold::instance().ClearSaveDateTime();
 }
 
 void Veltra2StageQuestSelectController::OnClickShop() { UIManager::instance()->ShowPage("Shop"); }

@@ -4,14 +4,15 @@
 
 #include "data/user_data.h"
 #include "progression/cards/limit_break_model.h"
+#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void LimitBreakConfirmOverlay::OnClickOK() {
   if (!LimitBreakModel::EnableDoLimitBreak(arg.unit)) return;
-  arg.unit = LimitBreakModel::DoLimitBreak(arg.unit);
-  UserData& wallet = UserData::CreateInstance();
-  wallet.AddItemNum(arg.current.item_id, -arg.current.num);
-  wallet.Save();
+  TblUserUnit broken;
+  TradeWithWallet([&] { broken = LimitBreakModel::DoLimitBreak(arg.unit); },
+                  [this](UserData& wallet) { wallet.AddItemNum(arg.current.item_id, -arg.current.num); });
+  arg.unit = broken;
   if (arg.onFinish) arg.onFinish(arg.unit);
   UIManager::instance()->HideOverlay(object());
 }

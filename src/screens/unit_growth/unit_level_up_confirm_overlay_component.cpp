@@ -4,6 +4,7 @@
 
 #include "data/user_data.h"
 #include "progression/cards/player_card_data_model.h"
+#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void UnitLevelUpConfirmOverlayComponent::Show(const std::any& data) {
@@ -42,17 +43,12 @@ bool UnitLevelUpConfirmOverlayComponent::Offer(Button& button, int levels, std::
 
 void UnitLevelUpConfirmOverlayComponent::LevelUp(int levels, std::int64_t cost) {
   UIManager& stack = *UIManager::instance();
-  if (!PlayerCardDataModel::LevelUp(arg.currentLevel + levels, arg.next.unit_id)) {
+  const bool levelled = TradeWithWallet(
+      [&] { return PlayerCardDataModel::LevelUp(arg.currentLevel + levels, arg.next.unit_id); },
+      [cost](UserData& wallet) { wallet.AddGold(-cost); });
+  if (!levelled) {
     stack.ShowErrorDialog();
     return;
-  }
-  UserData& wallet = UserData::CreateInstance();
-  try {
-    wallet.SaveWith({wallet.gold() - cost, wallet.diamond(), wallet.redDiamond()});
-  } catch (...) {
-    // The levels and the gold live in two files: a payment that could not be saved takes the levels back.
-    PlayerCardDataModel::LevelUp(arg.currentLevel, arg.next.unit_id);
-    throw;
   }
   stack.HideOverlay(object());
   if (arg.onLevelup) arg.onLevelup();
