@@ -44,8 +44,7 @@ void StartOver(Database& save) {
 // The count goes last, and then the wallet's note that it is still to be stored.
 void StoreCount(UserData& wallet, int count) {
   PreferenceStore::SetInt(RESET_NUM_KEY, count);
-  wallet.pendingReset = 0;
-  wallet.Save();
+  wallet.SaveWith([](UserData& stored) { stored.pendingReset = 0; });
 }
 
 }  // namespace

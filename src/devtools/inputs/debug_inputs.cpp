@@ -12,16 +12,14 @@
 #include "progression/rewards/leave_gold.h"
 
 void GoldInputController::OnClick(std::int64_t val) {
-  UserData& wallet = UserData::CreateInstance();
-  wallet.set_gold(val);
-  wallet.Save();
+  UserData::CreateInstance().SaveWith([val](UserData& wallet) { wallet.set_gold(val); });
 }
 
 void DiamondInputController::OnClick(std::int64_t val) {
-  UserData& wallet = UserData::CreateInstance();
-  wallet.set_diamond(val);
-  wallet.set_redDiamond(val);
-  wallet.Save();
+  UserData::CreateInstance().SaveWith([val](UserData& wallet) {
+    wallet.set_diamond(val);
+    wallet.set_redDiamond(val);
+  });
 }
 
 void ResetNumInputController::OnClick(int val) {

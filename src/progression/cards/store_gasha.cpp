@@ -35,15 +35,15 @@ std::vector<TblUserUnit> DrawAgainst(const std::string& receipt, const MstGasha&
   }
 }
 
+// The wallet holds a receipt only once it is saved with it, so a delivery whose save failed pays at the next.
 std::optional<std::int64_t> PayBonusIfOwed(const std::string& receipt) {
   UserData& wallet = UserData::CreateInstance();
-  std::optional<std::int64_t> bonus;
-  if (std::ranges::count(wallet.paidReceipts, receipt) == 0) {
-    bonus = StoreGasha::BonusGold();
-    wallet.AddGold(*bonus);
-    wallet.paidReceipts.push_back(receipt);
-  }
-  wallet.Save();  // Either way: it may be this very save that failed at the last delivery.
+  if (std::ranges::count(wallet.paidReceipts, receipt) != 0) return std::nullopt;
+  const std::int64_t bonus = StoreGasha::BonusGold();
+  wallet.SaveWith([&](UserData& paid) {
+    paid.AddGold(bonus);
+    paid.paidReceipts.push_back(receipt);
+  });
   return bonus;
 }
 

@@ -90,11 +90,11 @@ ResultData GameResultFactory::SettleWin(const Victory& victory) {
     StoreProgress(*game.t_quest, data);
   }
 
-  UserData& wallet = UserData::CreateInstance();
-  PayGold(wallet, data);
-  if (first_full_star) PayFullStarDiamonds(wallet, data);
-  if (quest.drop_item_id != 0) PayDrop(wallet, data);
-  wallet.Save();
+  UserData::CreateInstance().SaveWith([&](UserData& wallet) {
+    PayGold(wallet, data);
+    if (first_full_star) PayFullStarDiamonds(wallet, data);
+    if (quest.drop_item_id != 0) PayDrop(wallet, data);
+  });
 
   data.videoAds =
       RewardUtility::CreateVideoAdUIArgument(data.clearStatus, quest.GetMaxBaseGold(),

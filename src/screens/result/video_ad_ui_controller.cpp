@@ -40,14 +40,14 @@ void VideoAdUIController::PayEquipment() const {
 }
 
 void VideoAdUIController::PayCurrency() const {
-  UserData& wallet = UserData::CreateInstance();
   const bool gold = arg.reward == RewardType::Gold;
-  if (gold) {
-    wallet.AddGold(arg.value);
-  } else {
-    wallet.AddDiamond(arg.value);
-  }
-  wallet.Save();
+  UserData::CreateInstance().SaveWith([&](UserData& wallet) {
+    if (gold) {
+      wallet.AddGold(arg.value);
+    } else {
+      wallet.AddDiamond(arg.value);
+    }
+  });
   Conclude(gold ? fmt::format("{} GOLD獲得しました!", arg.value)
                 : fmt::format("ダイヤ{}個獲得しました！", arg.value));
 }
