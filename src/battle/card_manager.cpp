@@ -80,7 +80,7 @@ CardButton& CardManager::CreateCardButton(int index) {
   CardButton& card = *face.Get<CardButton>();
   card.index = index;
   card.data = unit;
-  card.cost = mst.cost;
+  card.set_cost(mst.cost);
   card.onClick.Subscribe(*this, [this, &card] { Play(card); });
   hands.at(index) = card;
 

@@ -28,7 +28,7 @@ void CardView::SetData(int num, int rarity) {
 void CardView::UpdateView() {
   cost->sprite = font.GetSprite(shownCost());
   cost->SetNativeSize();
-  cost->color = GetColor();
+  ShowColor();
 }
 
 Color CardView::GetColor() const {
@@ -48,9 +48,13 @@ void CardView::Created() {
 }
 
 void CardView::Started() {
-  if (!inGame) return;
-  Battlefield::instance()->coin->coin.Subscribe(
-      *this, [this](float coins) { cost->color = coins < shownCost() ? GetColor() * DIMMED : GetColor(); });
+  if (inGame) Battlefield::instance()->coin->coin.Subscribe(*this, [this](float) { ShowColor(); });
+}
+
+// The dimming goes at the same coin as the card's button becomes pressable.
+void CardView::ShowColor() {
+  const bool wanting = inGame && Battlefield::instance()->coin->coin.value() < shownCost();
+  cost->color = wanting ? GetColor() * DIMMED : GetColor();
 }
 
 int CardView::shownCost() const { return std::max(0, num - downCost); }

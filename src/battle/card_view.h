@@ -25,6 +25,7 @@ class CardView final : public Component {
 
  private:
   int shownCost() const;
+  void ShowColor();
 
   int num = 0;
   int rarity = 0;

@@ -19,7 +19,7 @@ constexpr float SKILL_DELAY = 2.5f, SKILL_INTERVAL = 1;
 Ref<CardButton> CheapestCard() {
   Ref<CardButton> best;
   for (const Ref<CardButton>& card : CardManager::instance()->hands) {
-    if (card && (!best || card->cost < best->cost)) best = card;
+    if (card && (!best || card->cost() < best->cost())) best = card;
   }
   return best;
 }
@@ -58,7 +58,7 @@ void PlayerAutoPlay::PlayCard() {
   const CoinData& coins = *Battlefield::instance()->coin;
   if (coins.coin.value() >= best->costIncludeDownCost()) {
     best->onClick();
-  } else if (coins.maxCoin < 2 * best->cost && baseCamp->EnableLevelUp()) {
+  } else if (coins.maxCoin < 2 * best->cost() && baseCamp->EnableLevelUp()) {
     baseCamp->LevelUp();
   }
 }

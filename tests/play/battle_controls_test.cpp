@@ -49,7 +49,7 @@ class BattleControlsTest : public BattleTest {
 TEST_F(BattleControlsTest, ACardIsPaidForOnceHoweverOftenItIsTapped) {
   ChooseQuest(QUIET);
   Begin({{RECRUIT, 15}});
-  const int cost = card(2).cost;
+  const int cost = card(2).cost();
   SetCoins(cost - 0.1f);
   EXPECT_FALSE(card(2).interactable);
   EXPECT_EQ(CostColor(2).a, 0.75f);
@@ -67,6 +67,41 @@ TEST_F(BattleControlsTest, ACardIsPaidForOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(coins().coin.value(), 10 - cost);
   EXPECT_FALSE(played->object().activeSelf());
   EXPECT_EQ(card(2).transform().anchoredPosition(), Vec2(665, 102));
+}
+
+// The faces of the hand are pooled, so the card drawn after a play may wear the face of one that cost
+// something else; the play's payment is the last change of the coins that the face has seen.
+TEST_F(BattleControlsTest, ADrawnCardShowsAtOnceWhetherTheCoinsPayForIt) {
+  struct Case {
+    int before, drawn;
+    bool payable;
+  };
+  constexpr float LEFT = 3;  // After the play: enough for a recruit, not for an apprentice.
+  for (const Case c : {Case{RECRUIT, APPRENTICE, false}, Case{APPRENTICE, RECRUIT, true}}) {
+    SCOPED_TRACE(c.drawn);
+    ChooseQuest(QUIET);
+    Begin({{c.before, 11}, {c.drawn, 4}});  // So that at least one card of `before` is dealt.
+    const auto cost_of = [](int unit) { return PlayerCardDataModel::GetCachedMstUnit(unit).cost; };
+    const auto& hands = CardManager::instance()->hands;
+    const int slot = static_cast<int>(
+        std::ranges::find_if(hands,
+                             [&](const Ref<CardButton>& card) {
+                               return card->data->Get<UnitBaseController>()->unit_id == c.before;
+                             }) -
+        hands.begin());
+    CardManager::instance()->deck.Push(c.before);
+    const Ref<SceneObject> face = card(slot).object();
+    Deploy(slot);
+    driver->Seconds(1);
+    ASSERT_EQ(card(slot).data->Get<UnitBaseController>()->unit_id, c.before);
+
+    CardManager::instance()->deck.Push(c.drawn);
+    SetCoins(cost_of(c.before) + LEFT);
+    driver->Tap(card(slot).object());
+    ASSERT_TRUE(face == card(slot).object()) << "the drawn card has a face of its own";
+    EXPECT_EQ(card(slot).interactable, c.payable);
+    EXPECT_EQ(CostColor(slot).a, c.payable ? 1 : 0.75f);
+  }
 }
 
 TEST_F(BattleControlsTest, EveryCardOfTheDeckIsPlayedOnceAndThenTheSlotsStayEmpty) {
@@ -101,7 +136,7 @@ TEST_F(BattleControlsTest, EquipmentLowersCostsAndOnlyARunningSkillTurnsThemGree
   EquipmentModel::InsertOrReplaceTblEquipment({coupons[0], 1});
   UserDB().InsertOrReplace(TblUserDeckEquipment{.deck_id = 1, .index = 3, .equipment_id = coupons[0].id});
   Begin({{APPRENTICE, 15}});
-  const int cost = card(0).cost;
+  const int cost = card(0).cost();
   SetCoins(cost - discount);
   EXPECT_EQ(ShownCost(0), cost - discount);
   const Color green = Color::Bytes(22, 246, 14);
@@ -186,7 +221,7 @@ TEST_F(BattleControlsTest, AutoPlayPlaysTheCheapestCardAndLevelsUpOnlyForACapTha
   camp().levelUpDataList = {{4, 0, 2}, {4, 0, 2}};
   coins().maxCoin = 10;
   for (int slot = 0; const int cost : {7, 6, 9, 6, 8}) {
-    card(slot).cost = card(slot).data->Get<UnitCostController>()->cost = cost;
+    card(slot).set_cost(card(slot).data->Get<UnitCostController>()->cost = cost);
     ++slot;
   }
   for (int round = 0; round < 2; ++round) {

@@ -151,10 +151,10 @@ bool PlayerTest::Fight(bool playing) {
     }
     Ref<CardButton> cheapest;
     for (const Ref<CardButton>& card : CardManager::instance()->hands) {
-      if (card && (!cheapest || card->cost < cheapest->cost)) cheapest = card;
+      if (card && (!cheapest || card->cost() < cheapest->cost())) cheapest = card;
     }
     if (!cheapest || tap_if_ready(cheapest->object())) return;
-    if (GameManager::instance()->coin->maxCoin < 2 * cheapest->cost)
+    if (GameManager::instance()->coin->maxCoin < 2 * cheapest->cost())
       tap_if_ready(*Scenes::Find("BaseLevelUp"));
   };
   driver->WaitUntil(

@@ -91,7 +91,7 @@ class Melee final {
     cards.startPosition = {Random::Range(-2.0f, -0.5f), GROUND};
     CardButton& card = *cards.hands[0];
     card.data->Get<UnitLifeComponent>()->maxLife = ENDLESS_LIFE;
-    GameManager::instance()->coin->coin.set_value(card.cost);
+    GameManager::instance()->coin->coin.set_value(card.cost());
     card.onClick();
   }
 
