@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -17,6 +18,10 @@ struct AdvertisementsSettings {
 class VideoAdvertisement final {
  public:
   using OnCompleteVideoAdvertisement = std::function<void(VideoAdResult)>;
+
+  // What the player is told, in a dialog, when an offered video could not be shown.
+  static constexpr std::string_view FAILURE_MESSAGE =
+      "エラーが発生しました。ネットワークの設定を確認し、時間をおいてから再度試してみてください。";
 
   // Raised once for each rewarded video, with the result that its callback gets, before or after that.
   static Event<VideoAdResult>& onCompleteVideoAdvertisement();

@@ -4,7 +4,10 @@
 #include "engine/canvas/text.h"
 #include "platform/device_clock.h"
 #include "platform/outside/advert_mediation.h"
+#include "platform/remote_config.h"
 #include "progression/rewards/leave_gold.h"
+#include "services/remote_config_constants.h"
+#include "services/video_advertisement.h"
 #include "support/player.h"
 
 namespace {
@@ -85,6 +88,26 @@ TEST_F(LeaveGoldClaimTest, AVideosGoldIsSavedOnceWhenItEndsHoweverItsDialogIsClo
     EXPECT_FALSE(driver->IsActive("ResultLeaveGold"));
     EXPECT_FALSE(driver->IsActive(ENTRY));
   }
+}
+
+// When the operator leaves the choice of network to the broker, and the broker has no video, the device's
+// own service has one that it is not asked to show.
+TEST_F(LeaveGoldClaimTest, AVideoThatCannotStartIsToldOfAndLeavesThePlainClaimStanding) {
+  LeaveFor(5 * HOURS);
+  RemoteConfig::Values config = RemoteConfigConstants::DEFAULT_VALUES;
+  config[RemoteConfigConstants::RANDOMIZE_VIDEO_ADS] = true;
+  RemoteConfig::SetDefaults(config);
+  AdvertMediation::conditions().hasVideo = false;
+  const std::int64_t shown = OpenClaim(1);
+
+  driver->Tap(VIDEO);
+  driver->WaitText(std::string(VideoAdvertisement::FAILURE_MESSAGE));
+  driver->TapText("はい");
+  driver->WaitGone("Overlay/Dialog");
+  EXPECT_FALSE(driver->CanTap(VIDEO));
+  EXPECT_EQ(SavedGold(), 0);
+  driver->TapText("受け取る");
+  EXPECT_EQ(SavedGold(), shown);
 }
 
 }  // namespace

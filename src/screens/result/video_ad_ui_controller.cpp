@@ -23,7 +23,7 @@ void VideoAdUIController::ShowVideoAd() {
 void VideoAdUIController::OnVideoEnded(VideoAdResult result) const {
   SoundManager::instance()->SetBGMVolume(OptionData::GetBGMVolume());
   if (result != VideoAdResult::Finished) {
-    Conclude("エラーが発生しました。ネットワークの設定を確認し、時間をおいてから再度試してみてください。");
+    Conclude(std::string(VideoAdvertisement::FAILURE_MESSAGE));
   } else if (arg.reward == RewardType::Equipment) {
     PayEquipment();
   } else {

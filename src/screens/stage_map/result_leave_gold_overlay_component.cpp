@@ -30,6 +30,7 @@ void ResultLeaveGoldOverlayComponent::Show(const std::any& data) {
   message->text = fmt::format("{}Goldを獲得しました!!", getGold);
   onFinishCallback = arg.onFinishCallback;
   BaseOverlayComponent::Show(data);
+  rewardVideoButton->interactable = true;
   rewardVideoButton->object().SetActive(Random::Range(0.0f, OFFER_ROLL) <=
                                         absence.config.rewardVideoRate * OFFER_ROLL);
 }
@@ -38,11 +39,14 @@ void ResultLeaveGoldOverlayComponent::OnClickOK() {
   Close(SEData::Cancel, [this] { onFinishCallback(getGold); });
 }
 
+// A video that the service would not start leaves the claim as it stood, with the plain amount to take.
 void ResultLeaveGoldOverlayComponent::OnClickRewardVideo() {
-  if (VideoAdvertisement::IsSupported() && VideoAdvertisement::IsRewardVideoReady()) {
-    VideoAdvertisement::ShowRewardVideo(Bind(*this, &ResultLeaveGoldOverlayComponent::OnVideoEnded));
-  } else {
+  if (!VideoAdvertisement::IsSupported() || !VideoAdvertisement::IsRewardVideoReady()) {
     OnVideoEnded(VideoAdResult::Failed);
+  } else if (!VideoAdvertisement::ShowRewardVideo(
+                 Bind(*this, &ResultLeaveGoldOverlayComponent::OnVideoEnded))) {
+    rewardVideoButton->interactable = false;
+    UIManager::instance()->ShowDialog(std::string(VideoAdvertisement::FAILURE_MESSAGE), {}, "はい");
   }
 }
 
