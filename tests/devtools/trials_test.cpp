@@ -4,6 +4,8 @@
 #include "app/base/game_data_manager.h"
 #include "battle/time_control.h"
 #include "battle/units/unit_life_component.h"
+#include "data/data_services2.h"
+#include "data/master_db_client.h"
 #include "devtools/log/collect_debug_log_ui.h"
 #include "devtools/trials/enemy_test_spawn_controller.h"
 #include "devtools/trials/purchasing_view.h"
@@ -17,6 +19,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class TrialsTest : public DevTest {
  protected:
@@ -118,6 +121,31 @@ TEST(SinusTest, WritesOnlyTheFirstChannelUnlessThereAreTwo) {
     Sinus().FilterAudio(samples, channels);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(samples[i] != 9, i % channels == 0) << i << " of " << channels;
   }
+}
+
+TEST_F(TrialsTest, TheDrawsAndTheToneEndWithAMessageWhereTheyCannotGoOn) {
+  Visit("Trials");
+  const auto last_error = [] {
+    const CollectDebugLog::LogData last = CollectDebugLog::instance()->GetLogList().back();
+    EXPECT_EQ(last.type, LogType::Error);
+    return last.condition;
+  };
+  Database master(DataServices2::instance()->master_db()->GetFilePath(), Database::Access::ReadWriteCreate);
+  master.Execute("DELETE FROM m_get_card_data WHERE id = 3");
+  driver->Tap("Corner/Gacha");
+  driver->TapTextWhenReady("Test Get Card");
+  EXPECT_THAT(last_error(), HasSubstr("draw 1 of the gacha pool 3 gave no unit"));
+
+  driver->Tap("Tone");
+  Sinus& tone = driver->Get<Sinus>("Tone/Trial");
+  std::vector<float> samples(8, 9);
+  tone.FilterAudio(samples, 0);  // As the audio thread would.
+  EXPECT_THAT(samples, Each(9));
+  driver->Frames();
+  EXPECT_FALSE(tone.isActiveAndEnabled());
+  EXPECT_THAT(last_error(), HasSubstr("the test tone has stopped"));
+  Mixer::current().Render(samples);
+  EXPECT_THAT(samples, Each(0));
 }
 
 TEST_F(TrialsTest, TheCornerButtonsTakeTurnsAndWork) {

@@ -23,8 +23,14 @@ void ShowAdvert(std::string_view placement) {
 
 std::map<std::string, int> TestDatabase::CountDraws() {
   std::map<std::string, int> counts;
-  for (int draw = 0; draw < DRAWS; ++draw) {
-    ++counts[GashaUtility::GetCardByRandom(TESTED_GACHA).value().unit.value().prefab];
+  for (int draw = 1; draw <= DRAWS; ++draw) {
+    const auto card = GashaUtility::GetCardByRandom(TESTED_GACHA);
+    if (!card || !card->unit) {
+      Console::LogError(
+          fmt::format("draw {} of the gacha pool {} gave no unit: the count ends there", draw, TESTED_GACHA));
+      break;
+    }
+    ++counts[card->unit->prefab];
   }
   return counts;
 }

@@ -10,7 +10,8 @@
 // Draws ten thousand cards from one gacha, to be looked at in a debugger or a profiler.
 class TestDatabase final : public Component {
  public:
-  // How often each unit came up, by the name of its template.
+  // How often each unit came up, by the name of its template. A draw that gives nothing ends the count, and
+  // says so in the log.
   static std::map<std::string, int> CountDraws();
 
   void Frame() override;
