@@ -12,6 +12,10 @@ namespace {
 // The middle of the round plate that the art leaves empty, from the card's top left.
 constexpr Vec2 COST_PLATE{22, -22};
 constexpr float COST_SCALE = 0.75f;
+// The class sign that the art carries in its lower right corner: its left edge and its bottom, from the
+// card's own edges. A caption leaves it in view.
+constexpr float SIGN_LEFT = 86, SIGN_BOTTOM = 22;
+constexpr float CAPTION_HEIGHT = 28, CAPTION_SIDE = 6;
 
 Text& FootLabel(UnitCardView& card, std::string name) {
   SceneObject& pill = Pill(card.object(), std::move(name), BottomBand(-FOOT, FOOT, GRID));
@@ -46,7 +50,9 @@ ExtButton& AddButton(UnitCardView& card) {
 }
 
 ToggleUnitCardInfo& AddCaption(UnitCardView& card) {
-  Image& frame = Surface(card.object(), "Caption", "theme/rounded", BottomBand(24, 28, 6));
+  const Insets beside_sign{CAPTION_SIDE, SIZE.y - SIGN_BOTTOM - CAPTION_HEIGHT, SIZE.x - SIGN_LEFT,
+                           SIGN_BOTTOM};
+  Image& frame = Surface(card.object(), "Caption", "theme/rounded", Fill(beside_sign));
   frame.color = palette::SHADE;
   frame.touchTarget = false;
   frame.object().SetActive(false);

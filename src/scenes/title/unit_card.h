@@ -20,7 +20,7 @@ void AddLevel(UnitCardView& card);
 void AddCount(UnitCardView& card);
 // Makes the card pressable. It has no sound yet.
 ExtButton& AddButton(UnitCardView& card);
-// A strip across the lower part of the face, hidden at first.
+// A strip across the lower part of the face, beside the class sign, hidden at first.
 ToggleUnitCardInfo& AddCaption(UnitCardView& card);
 
 // "InfoButton", which switches those captions.
