@@ -10,6 +10,7 @@
 #include "engine/scene/template_pool.h"
 
 class CoinData;
+class Text;
 
 using HitEffectPool = TemplatePool;
 using DamageUITextObjectPool = TemplatePool;
@@ -33,6 +34,8 @@ class Battlefield : public SingletonComponent<Battlefield> {
   bool hasFinish = false;
   Ref<CoinData> coin;
   DamageUITextObjectPool damageUITextPool;
+  // The life texts on the world canvas, the bases', which the damage numbers keep clear of.
+  std::vector<Ref<Text>> lifeTexts;
   SkillComboEffectPool skillComboEffectPool;
 
   // Upright and switched on. Only the first template given for a key is ever copied.

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 
 // Floats a number up from a unit for every hit and every heal. A number stays where it appeared and lasts its
-// second whatever becomes of the unit.
+// second whatever becomes of the unit. It never crosses a base's life text, but rises below or above it.
 class UnitDamageUIController final : public Component {
  public:
   // In world units.

@@ -46,6 +46,8 @@ void UnitLifeUIComponent::CreateDisplay() {
     if (!uiTemplate) uiTemplate = unit_displays::LifeText();
     _display = Instantiate(uiTemplate, _battlefield->worldCanvas);
     uiText = _display->Get<::Text>();
+    std::erase(_battlefield->lifeTexts, nullptr);
+    _battlefield->lifeTexts.push_back(uiText);
     return;
   }
   if (!uiTemplate) uiTemplate = unit_displays::LifeBar(object().Get<UnitBaseController>()->isPlayer);

@@ -165,6 +165,43 @@ TEST_F(DamageTest, NumbersRiseForASecondOfGameTime) {
   EXPECT_THAT(ShownTexts(), IsEmpty());
 }
 
+// A number by a base, be it of a boss or a flier, makes its whole rise beneath the base's life text or above
+// it, as one beside the text does.
+TEST_F(DamageTest, NumbersKeepClearOfABaseCampsLifeText) {
+  AddBaseCamp(true, 0);
+  Frames();
+  const auto box = [](Text& text) {
+    const Vec2 half = text.PreferredSize() * (Battlefield::WORLD_CANVAS_SCALE / 2);
+    return Rect{text.transform().position() - half, text.transform().position() + half};
+  };
+  const auto find = [&](const std::string& shown) {
+    for (const Ref<Text>& text : Shown<Text>()) {
+      if (text->text == shown) return text;
+    }
+    return Ref<Text>();
+  };
+  const Rect label = box(*find("800/800"));
+
+  // Where the unit stands; its numbers begin one higher.
+  for (const Vec2 at : {Vec2(0, -3), {0, -1.6f}, {0, -1.2f}, {0, -0.8f}, {0, 2}, {4, -1.6f}}) {
+    SCOPED_TRACE(at.y);
+    SceneObject& dummy = Deploy({.x = at.x});
+    dummy.transform().set_position(at);
+    Frames();
+    Hit(dummy, 123456);
+    Frames();
+    const Ref<Text> number = find("123456");
+    ASSERT_TRUE(number);
+    const float start = number->transform().position().y;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      EXPECT_TRUE(box(*number).Intersect(label).empty()) << number->transform().position().y;
+      Play(0.25);
+    }
+    EXPECT_NEAR(number->transform().position().y - start, 0.5f, 0.02f);
+    Play(0.2);
+  }
+}
+
 TEST_F(DamageTest, AFallenBaseCampStaysAndReadsZero) {
   const Ref camp(AddBaseCamp(true, 11));
   Frames();
