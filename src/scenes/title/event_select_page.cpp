@@ -10,11 +10,11 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 POSTER{300, 380};
-constexpr Vec2 ACTION{176, 72};
+constexpr Vec2 POSTER{288, 365};
+constexpr Vec2 ACTION{160, 72};
 
 void BuildPoster(EventSelectListView& view, SceneObject& panel) {
-  view.image = BundleIcon(panel, "Poster", At(anchor::LEFT, {3 * GRID, 0}, POSTER));
+  view.image = BundleIcon(panel, "Poster", At(anchor::LEFT, {2 * GRID, 0}, POSTER));
   Image& cover = Surface(view.image->object(), "Lock", "theme/rounded");
   cover.color = palette::SHADE.WithAlpha(0.45f);
   Icon(cover.object(), "Icon", "icons/lock", Sized({96, 96}));
@@ -35,7 +35,7 @@ void BuildEvent(SceneObject& object) {
   SceneObject& panel = Panel(object, "Panel", Fill());
   BuildPoster(view, panel);
 
-  SceneObject& side = Node(panel, "Side", At(anchor::RIGHT, {-3 * GRID, 0}, {ACTION.x, POSTER.y}));
+  SceneObject& side = Node(panel, "Side", At(anchor::RIGHT, {-2 * GRID, 0}, {ACTION.x, POSTER.y}));
   Icon(side, "Emblem", "icons/event", At(anchor::TOP, {0, -GRID}, {80, 80}));
   view.title = Label(side, "Title", "", TopBand(12 * GRID, 48), HEADING);
   Icon(side, "Divider", "theme/divider", TopBand(18 * GRID, 16));

@@ -29,7 +29,8 @@ class EventSelectListView final : public Component {
 // The row of posters.
 class EventListAdapter final : public ArrayAdapter<MstEvent> {
  public:
-  static constexpr int PANEL_WIDTH = 535;
+  // Two panels fill the list's width, with its padding and the gap between them.
+  static constexpr int PANEL_WIDTH = 496;
 
   OnEventChosen onClick;
   std::function<void()> onRebuildList;
