@@ -2,6 +2,7 @@
 #include "engine/canvas/scroll_view.h"
 #include "platform/preference_store.h"
 #include "scenes/theme/surfaces.h"
+#include "screens/title/tos_and_license_overlay_controller.h"
 #include "services/tos_service.h"
 #include "support/altered_content.h"
 #include "support/player.h"
@@ -39,6 +40,23 @@ TEST_F(TitlePageTest, TheTermsAreAskedUntilAcceptedAndAgainWhenTheyChange) {
   ReachTitle();
   driver->Tap(START_BUTTON);
   EXPECT_TRUE(driver->IsActive("Overlay/TOS"));
+}
+
+// The terms come in a download, and whatever they hold is laid out.
+TEST_F(TitlePageTest, TermsOfAnyBytesAreShownAndAccepted) {
+  options.platform.contentFolder = ContentWithBundle(
+      folder.path() / "content", "tos",
+      {{"tos.txt", "第一条\xef\xbf\xbf\xed\xa0\x80\xff規約\xef\xbf\xbe"}, {"version.txt", "2"}});
+  Restart();
+
+  ReachTitle();
+  driver->Tap(START_BUTTON);
+  driver->Wait("Overlay/TOS");
+  const TextLayout& shown = driver->Get<TOSAndLicenseOverlayController>("Overlay/TOS").text->layout();
+  EXPECT_EQ(shown.characters(), U"第一条\ufffd\ufffd\ufffd\ufffd\ufffd規約\ufffd");
+  driver->TapTextWhenReady("同意する");
+  WaitPage("NewStageQuestSelect");
+  EXPECT_EQ(PreferenceStore::GetString(TOSService::PREF_KEY), "2");
 }
 
 TEST_F(TitlePageTest, WinningTheCampaignChangesTheArt) {

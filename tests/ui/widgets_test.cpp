@@ -87,4 +87,11 @@ TEST_F(WidgetsTest, VerticalTextTurnsEachGlyphAboutItsCentre) {
   for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(mesh[i * 6].position, top_left_goes_to[i]), 1e-4f) << i;
 }
 
+TEST_F(WidgetsTest, VerticalTextLaysOutWhatCannotBeRead) {
+  Text& text = VerticalLabel(canvas(), "Name", "剣\xef\xbf\xbf\xe3ーっ", {0, 0}, {40, 200}, {.size = 15});
+  const TextLayout& layout = text.layout();
+  EXPECT_EQ(layout.characters(), U"剣\ufffd\ufffdーっ");
+  EXPECT_EQ(layout.mesh().size(), 5 * 6);
+}
+
 }  // namespace

@@ -3,9 +3,17 @@
 #include <bit>
 
 namespace utf8 {
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xfffd;
+
+bool IsNoncharacter(char32_t character) {
+  return (character >= 0xfdd0 && character <= 0xfdef) || (character & 0xfffe) == 0xfffe;
+}
+
+}  // namespace
 
 char32_t Take(std::string_view& text) {
-  constexpr char32_t REPLACEMENT = 0xfffd;
   constexpr char32_t LEAST_OF_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
 
   const auto lead = static_cast<unsigned char>(text.front());
@@ -22,7 +30,7 @@ char32_t Take(std::string_view& text) {
   const bool surrogate = character >= 0xd800 && character <= 0xdfff;
   if (character < LEAST_OF_LENGTH[length] || character > 0x10ffff || surrogate) return REPLACEMENT;
   text.remove_prefix(length - 1);
-  return character;
+  return IsNoncharacter(character) ? REPLACEMENT : character;
 }
 
 std::u32string Decode(std::string_view text) {

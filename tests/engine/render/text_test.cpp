@@ -63,6 +63,26 @@ TEST_F(TextTest, OnlySoundTagsAreHidden) {
   for (const auto& [text, shown] : cases) EXPECT_EQ(TextLayout::PlainText(text), shown);
 }
 
+// Whatever bytes reach a text box, it lays them out. U+FFFF would end the line breaker's text early.
+TEST_F(TextTest, WhatCannotBeReadIsLaidOutAsAReplacementCharacter) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"a\xef\xbf\xbf\n\xef\xbf\xbf", U"a\ufffd\n\ufffd"},
+      {"\xef\xbf\xbe\xef\xb7\x90\xef\xb7\xaf\xf4\x8f\xbf\xbf\xf0\x9f\xbf\xbe",
+       U"\ufffd\ufffd\ufffd\ufffd\ufffd"},
+      {"\xed\xa0\xbd\xed\xb8\x80", U"\ufffd\ufffd\ufffd\ufffd\ufffd\ufffd"},
+      {"天\xe5\xa4", U"天\ufffd\ufffd"},
+      {"\xef\xb7\xb0\xef\xbf\xbd\xef\xbf\xbc\xf4\x8f\xbf\xbd", U"\ufdf0\ufffd\ufffc\U0010fffd"},
+  };
+  for (const bool markup : {true, false}) {
+    for (const auto& [text, laid_out] : cases) {
+      TextLayout layout;
+      layout.Set(text, {.markup = markup, .minSize = 10}, {{0, 0}, {30, 30}});
+      EXPECT_EQ(layout.characters(), laid_out) << text;
+      EXPECT_EQ(layout.mesh().size(), laid_out.size() * 6) << text;
+    }
+  }
+}
+
 TEST_F(TextTest, TagsNestAndKeepTheTextsOpacity) {
   std::vector<StyledCharacter> out;
   markup::Parse("a<color=#f00><size=40>b<color=#00f>c</color></size>d</color>e", 20, {1, 1, 1, 0.5f}, out);
