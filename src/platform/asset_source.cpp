@@ -1,5 +1,6 @@
 #include "platform/asset_source.h"
 
+#include "engine/render/utf8.h"
 #include "engine/templates/template_reader.h"
 
 Sprite AssetSource::LoadPicture(const std::string& name) {
@@ -24,5 +25,7 @@ Template AssetSource::LoadTemplate(const std::string& name) {
 
 TextAsset AssetSource::LoadText(const std::string& name) const {
   TextAsset text = ReadFile(name + ".txt");
-  return text ? std::move(text) : ReadFile(name + ".bytes");
+  if (!text) return ReadFile(name + ".bytes");
+  text->erase(0, text->size() - utf8::WithoutByteOrderMark(*text).size());
+  return text;
 }

@@ -7,9 +7,10 @@
 
 #include "platform/asset.h"
 
-// Turns files into assets: "<name>.png" is a picture, "<name>.json" a template, "<name>.txt" or
-// "<name>.bytes" a text. An asset that is missing is none, and one that is damaged is an error. Assets own
-// all that they need, and a template brings the pictures it names from its own folder.
+// Turns files into assets: "<name>.png" is a picture, "<name>.json" a template, "<name>.txt" a text (without
+// a byte-order mark in front) and "<name>.bytes" bytes, which load as a text does. An asset that is missing
+// is none, and one that is damaged is an error. Assets own all that they need, and a template brings the
+// pictures it names from its own folder.
 class AssetSource {
  public:
   virtual ~AssetSource() = default;

@@ -84,6 +84,18 @@ TEST_F(BundleTest, ABundleIsFetchedOnceAndThenLoadsWithinTheCall) {
   EXPECT_THAT(server.requests(), testing::SizeIs(3)) << "only the manifest again";
 }
 
+// Some editors put a byte-order mark in front of UTF-8, and the readers of scripts would take it for a cell.
+TEST_F(BundleTest, ATextLoadsWithoutTheMarkInFrontAndBytesAsTheyAre) {
+  const std::string mark = "\xef\xbb\xbf";
+  PublishBundle("tos",
+                {{"tos.txt", mark + "規約" + mark}, {"version.txt", mark}, {"data.bytes", mark + "\1"}});
+  PackageFile("Credits.txt", mark + mark + "A");
+  EXPECT_EQ(Load<TextAsset>("tos", "tos").asset(), "規約" + mark);
+  EXPECT_EQ(Load<TextAsset>("tos", "version").asset(), "");
+  EXPECT_EQ(Load<TextAsset>("tos", "data").asset(), mark + "\1");
+  EXPECT_EQ(PackagedResources::LoadText("Credits"), mark + "A");
+}
+
 TEST_F(BundleTest, AFailedDownloadSaysWhyAndLeavesTheCacheAsItWas) {
   PublishBundle("card", {{"a.txt", "old"}});
   Load<TextAsset>("card", "a");

@@ -4,6 +4,7 @@
 #include "app/base/scene_loader.h"
 #include "app/base/sound_manager.h"
 #include "battle/camera_move_controller.h"
+#include "battle/enemy/enemy_script_parser.h"
 #include "battle/spawn_unit_manager.h"
 #include "battle/units/unit_attack_controller.h"
 #include "battle/units/unit_base_controller.h"
@@ -171,6 +172,16 @@ TEST_F(BattleFlowTest, EnemiesEnterInTheScriptsOrderOneToAFrameWithItsNumbers) {
                  wolf.Get<UnitToughnessComponent>()->toughness(), attack->decreaseToughness,
                  life->magicDefense, attack->magicAttack),
       FieldsAre(11, 12, 13, 14, 15, 16, 17, 18));
+}
+
+TEST_F(BattleFlowTest, AScriptSavedWithAByteOrderMarkKeepsItsBaseAndItsFirstEnemy) {
+  ChooseQuest(
+      "\xef\xbb\xbf"
+      "500\n0,,Slime,1,10,0,0,5,0");
+  LoadBattle();
+  const EnemyScriptData& script = *GameDataManager::instance()->scriptData;
+  EXPECT_EQ(script.baseCampLife, 500);
+  EXPECT_EQ(script.enemyData.size(), 1);
 }
 
 TEST_F(BattleFlowTest, AScriptThatCannotBePlayedEndsInAnAlertAndTheTitle) {

@@ -42,11 +42,15 @@ TEST_F(TitlePageTest, TheTermsAreAskedUntilAcceptedAndAgainWhenTheyChange) {
   EXPECT_TRUE(driver->IsActive("Overlay/TOS"));
 }
 
-// The terms come in a download, and whatever they hold is laid out.
+// The terms come in a download: whatever editor saved them, and whatever they hold, they are laid out.
 TEST_F(TitlePageTest, TermsOfAnyBytesAreShownAndAccepted) {
-  options.platform.contentFolder = ContentWithBundle(
-      folder.path() / "content", "tos",
-      {{"tos.txt", "第一条\xef\xbf\xbf\xed\xa0\x80\xff規約\xef\xbf\xbe"}, {"version.txt", "2"}});
+  // Each text begins with a byte-order mark.
+  options.platform.contentFolder =
+      ContentWithBundle(folder.path() / "content", "tos",
+                        {{"tos.txt", "\xef\xbb\xbf第一条\xef\xbf\xbf\xed\xa0\x80\xff規約\xef\xbf\xbe"},
+                         {"version.txt",
+                          "\xef\xbb\xbf"
+                          "2"}});
   Restart();
 
   ReachTitle();

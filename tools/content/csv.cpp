@@ -6,7 +6,7 @@
 #include <set>
 
 #include "app/base/number_text.h"
-#include "platform/files.h"
+#include "content/disk.h"
 
 namespace content {
 namespace {
@@ -14,9 +14,7 @@ namespace {
 // Cuts a text into records and cells, counting lines as it goes.
 class CsvScanner final {
  public:
-  CsvScanner(std::string_view text, const std::filesystem::path& origin) : _rest(text), _place{origin, 1} {
-    Take("\xEF\xBB\xBF");  // Spreadsheets put a byte-order mark in front.
-  }
+  CsvScanner(std::string_view text, const std::filesystem::path& origin) : _rest(text), _place{origin, 1} {}
 
   const Place& place() const { return _place; }
 
@@ -112,8 +110,6 @@ std::vector<SourceRow> ParseCsv(std::string_view text, const std::filesystem::pa
   return rows;
 }
 
-std::vector<SourceRow> ReadCsv(const std::filesystem::path& file) {
-  return ParseCsv(files::Read(file), file);
-}
+std::vector<SourceRow> ReadCsv(const std::filesystem::path& file) { return ParseCsv(ReadText(file), file); }
 
 }  // namespace content

@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/render/utf8.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace content {
+
+std::string ReadText(const fs::path& file) {
+  std::string text = files::Read(file);
+  text.erase(0, text.size() - utf8::WithoutByteOrderMark(text).size());
+  return text;
+}
 
 void UpdateFile(const fs::path& file, std::string_view bytes) {
   if (files::ReadIfExists(file) == bytes) return;

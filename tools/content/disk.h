@@ -7,6 +7,9 @@
 
 namespace content {
 
+// A text source, without the byte-order mark that some editors put in front of UTF-8.
+std::string ReadText(const std::filesystem::path& file);
+
 // Replaces the file in one step and creates its folders. A file that already holds these bytes is left alone.
 void UpdateFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -6,6 +6,7 @@ namespace utf8 {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xfffd;
+constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
 
 bool IsNoncharacter(char32_t character) {
   return (character >= 0xfdd0 && character <= 0xfdef) || (character & 0xfffe) == 0xfffe;
@@ -47,6 +48,11 @@ std::string Encode(std::u32string_view characters) {
     text += static_cast<char>(LEAD[following] | c >> 6 * following);
     for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (c >> 6 * i & 0x3f));
   }
+  return text;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
   return text;
 }
 

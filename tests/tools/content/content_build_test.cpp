@@ -89,6 +89,23 @@ TEST_F(ContentBuildTest, EverySourceReachesItsPlaceAndTheManifestDescribesIt) {
   }
 }
 
+TEST_F(ContentBuildTest, ATextSourceReadsTheSameWithAByteOrderMarkInFront) {
+  const std::string mark = "\xef\xbb\xbf";
+  Write("waves/main/first.csv", mark + "9\n");
+  Write("stories/tale.txt", mark + "bg\n");
+  Write("terms/version.txt", mark + "2\n");
+  Write("texts/units.csv", mark + "key,ja\nA,一\n");
+  Write("tables/m_unit.csv", mark + "unit_id,cost\n7,3\n");
+  BuildInto("out");
+
+  EXPECT_EQ(EntryOf(Bundle("stage"), "first.txt"), "9\n");
+  EXPECT_EQ(EntryOf(Bundle("story"), "tale.txt"), "bg\n");
+  EXPECT_EQ(EntryOf(Bundle("tos"), "version.txt"), "2");
+  EXPECT_EQ(files::Read(folder / "out/packaged/texts.json"), R"({"texts":[{"key":"A","text":["一"]}]})");
+  UpdateFile(folder / "master", EntryOf(Bundle("client_data"), "client_data.bytes"));
+  EXPECT_EQ(Database(folder / "master", Database::Access::ReadOnly).Get<MstUnit>(7).cost, 3);
+}
+
 TEST_F(ContentBuildTest, TheGameReadsTheRowsThatWereWrittenWithDefaultsForTheRest) {
   Write("tables/m_unit.csv", "prefab,unit_id,cost\nRecruit,7,\n");
   Write("tables/t_user_unit.csv", "unit_id,num\n7,3\n");

@@ -11,7 +11,6 @@
 #include "content/disk.h"
 #include "content/sound/effect_recipe.h"
 #include "content/sound/performance.h"
-#include "platform/files.h"
 
 namespace content {
 namespace {
@@ -44,7 +43,7 @@ std::string RecordTune(const std::string& abc, bool loops, double level) {
 
 void AddTune(Build& build, const SourceRow& row) {
   const std::filesystem::path file = build.source / "sound/music" / (row.Text("tune") + ".abc");
-  const std::string abc = files::Read(file);
+  const std::string abc = ReadText(file);
   const bool loops = row.Integer("loops") != 0;
   const double level = row.Real("level");
   const std::string ogg = build.cache.Get("music-1", {abc, row.Text("loops"), row.Text("level")}, [&] {
@@ -97,7 +96,7 @@ void AddMusic(Build& build) {
 
 void AddEffects(Build& build) {
   for (const auto& file : ListFiles(build.source / "sound/effects", ".sox")) {
-    for (const EffectRecipe& recipe : ParseEffectRecipes(files::Read(file), file)) {
+    for (const EffectRecipe& recipe : ParseEffectRecipes(ReadText(file), file)) {
       build.jobs.Add([&build, recipe] { AddEffect(build, recipe); });
     }
   }
