@@ -43,7 +43,10 @@ EnemyScriptData EnemyScriptParser::Parse(std::string_view text) {
   for (const std::string_view content : SplitText(text, '\n')) {
     ++line;
     const Cells cells = SplitText(content, ',');
-    if (!baseLife && (baseLife = ParseNumber<float>(cells[0]))) continue;
+    if (!baseLife && (baseLife = ParseNumber<float>(cells[0]))) {
+      script.baseCampLifeLine = line;
+      continue;
+    }
     if (cells.size() >= SHORTEST_ROW && cells[0] != "time") script.enemyData.push_back(ParseRow(cells, line));
   }
   script.baseCampLife = baseLife.value_or(0);

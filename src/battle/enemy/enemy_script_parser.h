@@ -34,6 +34,8 @@ struct EnemySpawnData {
 // What a quest sends against the player.
 struct EnemyScriptData {
   float baseCampLife = 0;
+  // The line that gave it, from 1; 0 when none did.
+  int baseCampLifeLine = 0;
   // In the order of the file, which is the order in which they enter, whatever their times.
   std::vector<EnemySpawnData> enemyData;
 };

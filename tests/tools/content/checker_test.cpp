@@ -153,6 +153,10 @@ TEST(ContentChecker, EnemyScriptsAreReadAsTheBattleReadsThem) {
       {{Lose("stage", FIRST_SCRIPT), "quests.csv:#: the bundle stage has no stage_0_1_normal"},
        {Put("stage", FIRST_SCRIPT, "0\n1,,Slime,1,1,0,1,1,1"), "quests.csv:#: the enemy base has no life"},
        {Put("stage", FIRST_SCRIPT, "9\n\n1,,Slime,1"), "quests.csv:#: line 3 of the script"},
+       {Put("stage", FIRST_SCRIPT, "nine\n1,,Slime,1,1,0,1,1,1"),
+        "quests.csv:#: line 2 of the script .*: the enemy base's life must stand alone"},
+       {Put("stage", FIRST_SCRIPT, "9,000\n1,,Slime,1,1,0,1,1,1"),
+        "quests.csv:#: line 1 of the script .*: the enemy base's life"},
        {Put("stage", FIRST_SCRIPT, "9\n1,,Dragon,1,1,0,1,1,1"), "quests.csv:#: .* has no Dragon"},
        {Put("stage", FIRST_SCRIPT, "9\n1,,SisterE,1,1,0,1,1,1"), "quests.csv:#: SisterE: healers"},
        {repeat, "quests.csv:#: has the same waves as stage_0_1_normal"}});

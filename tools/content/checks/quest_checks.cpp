@@ -4,6 +4,7 @@
 #include "app/base/game_config.h"
 #include "app/base/localize_id_converter.h"
 #include "app/base/sound_ids.h"
+#include "app/base/split_text.h"
 #include "battle/enemy/enemy_script_parser.h"
 #include "content/campaign/quests.h"
 #include "content/checks/checks.h"
@@ -136,9 +137,17 @@ void CheckFixedPictures(const CheckedContent& content) {
 }
 
 EnemyScriptData ReadScript(const CheckedContent& content, const SourceRow& quest) {
+  const std::string& text =
+      content.NeedAsset(Names::ToQuestScript(quest.Text("script")), ".txt", quest.place);
   try {
-    return EnemyScriptParser::Parse(
-        content.NeedAsset(Names::ToQuestScript(quest.Text("script")), ".txt", quest.place));
+    EnemyScriptData script = EnemyScriptParser::Parse(text);
+    // The battle takes the first number at the start of a line for the base's life. When the line meant for
+    // it cannot be read, that number is the time of the first enemy, who is then lost.
+    const int line = script.baseCampLifeLine;
+    if (line > 0 && SplitText(text, '\n')[line - 1].find(',') != std::string_view::npos) {
+      throw EnemyScriptError(line, "the enemy base's life must stand alone on its line");
+    }
+    return script;
   } catch (const EnemyScriptError& error) {
     throw ContentError(quest.place, fmt::format("line {} of the script {}: {}", error.line,
                                                 quest.Text("script"), error.what()));
