@@ -9,23 +9,23 @@ void WebViewComponent::Created() {
 }
 
 void WebViewComponent::Destroyed() {
-  if (_webview) _webview->Destroy();
+  if (webview) webview->Destroy();
 }
 
 void WebViewComponent::Show() {
-  if (!_webview) _webview = object().Add<WebView>();
-  _webview->fullScreen = true;
-  _webview->showsSpinner = true;
-  _webview->showsWhenLoaded = true;
-  _webview->hasCloseButton = true;
-  _webview->didHide.Subscribe(*this, &WebViewComponent::OnHide);
-  _webview->failedToLoad.Subscribe(*this, &WebViewComponent::OnError);
-  _webview->Load(Platform::settings().web_view_url);
-  _webview->Show();
+  if (!webview) webview = object().Add<WebView>();
+  webview->fullScreen = true;
+  webview->showsSpinner = true;
+  webview->showsWhenLoaded = true;
+  webview->hasCloseButton = true;
+  webview->didHide.Subscribe(*this, &WebViewComponent::OnHide);
+  webview->failedToLoad.Subscribe(*this, &WebViewComponent::OnError);
+  webview->Load(Platform::settings().web_view_url);
+  webview->Show();
 }
 
 void WebViewComponent::Hide() {
-  if (_webview) _webview->Hide();
+  if (webview) webview->Hide();
 }
 
 void WebViewComponent::OnError(WebView& view, const std::string&) { view.Hide(); }

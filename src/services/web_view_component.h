@@ -9,6 +9,8 @@ class WebView;
 // Opens the page that the settings name in a full-screen web view. It is for test scenes.
 class WebViewComponent final : public Component {
  public:
+  // Left unread: the page comes from the settings, as `web_view_url`.
+  std::string url;
   bool OnStartLoad = true;
 
   void Created() override;
@@ -23,5 +25,5 @@ class WebViewComponent final : public Component {
   void OnError(WebView& view, const std::string& error);
   void OnHide(WebView& view);
 
-  Ref<WebView> _webview;
+  Ref<WebView> webview;
 };
