@@ -63,7 +63,7 @@ VeltraRanking::Call VeltraRanking::SendScore(RankingKey key, std::int64_t score)
 }
 
 VeltraRanking::Call VeltraRanking::SendScore(const std::string& id, std::int64_t score) {
-  Report& last = _cacheScore[id];
+  Report& last = cacheScore[id];
   if (!last.call || last.score != score || !last.call->error.empty()) {
     last = {score, CallService([&](auto completion) { GameService::ReportScore(id, score, completion); })};
   }
@@ -88,9 +88,9 @@ VeltraRanking::Call VeltraRanking::ShowRankingList(int difficulty) {
 }
 
 void VeltraRanking::OnChangeGold(std::int64_t, std::int64_t gold) {
-  if (!_maxGold) _maxGold = PreferenceStore::GetLong(GOLD_PREF_KEY);
-  if (gold <= *_maxGold) return;
+  if (!maxGold) maxGold = PreferenceStore::GetLong(GOLD_PREF_KEY);
+  if (gold <= *maxGold) return;
   PreferenceStore::SetLong(GOLD_PREF_KEY, gold);
-  _maxGold = gold;
+  maxGold = gold;
   if (IsAvailable() && IsAuthenticated()) SendScore(RankingKey::GoldMax, gold);
 }

@@ -57,6 +57,8 @@ class VeltraRanking final : public SingletonComponent<VeltraRanking> {
 
   void OnChangeGold(std::int64_t old_gold, std::int64_t gold);
 
-  std::optional<std::int64_t> _maxGold;
-  std::map<std::string, Report> _cacheScore;
+  // The most gold ever held, read from the preferences at the first change.
+  std::optional<std::int64_t> maxGold;
+  // By leaderboard, the last score of this run that was handed to the service.
+  std::map<std::string, Report> cacheScore;
 };
