@@ -39,7 +39,7 @@ void SkillManager::Created() {
 }
 
 void SkillManager::Frame() {
-  const float extension = inSkillCombo.value() ? addTime * addUnitInstanceIdPerFrame.size() : 0;
+  const float extension = inSkillCombo.value() ? addTime * addCountInDeltaTime() : 0;
   addUnitInstanceIdPerFrame.clear();
   delList.clear();
   for (const auto& skill : skills) {

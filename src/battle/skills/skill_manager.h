@@ -49,6 +49,8 @@ class SkillManager final : public SingletonComponent<SkillManager> {
  private:
   void CountChainStep(const std::shared_ptr<IUnitSkillController>& skill);
   void BreakChain();
+  // The steps of the chain since the last countdown, one for each unit whose skills started.
+  int addCountInDeltaTime() const { return static_cast<int>(addUnitInstanceIdPerFrame.size()); }
 
   float _skillAttackBonusValue = 0;
   // The units whose skills have started since the last countdown.
