@@ -104,8 +104,8 @@ void BuildConfirmOverlay(SceneObject& overlay) {
   SceneObject& well = Well(panel, "Well", Fill({4 * GRID, 7 * GRID, 4 * GRID, 14 * GRID}));
   confirm.message = Label(well, "Message", "", Fill(Insets::All(2 * GRID)), {HEADING.size});
   SceneObject& answers = ButtonRow(panel);
-  theme::Button(answers, "Cancel", "いいえ", Sized(BUTTON_SIZE), Bind(confirm, &Confirm::OnClickCancel),
-                Tone::Back);
+  confirm.cancelButton = theme::Button(answers, "Cancel", "いいえ", Sized(BUTTON_SIZE),
+                                       Bind(confirm, &Confirm::OnClickCancel), Tone::Back);
   confirm.okButton =
       Sounding(theme::Button(answers, "OK", "はい", Sized(BUTTON_SIZE), Bind(confirm, &Confirm::OnClickOK)));
 }

@@ -122,8 +122,8 @@ void BuildLevelUpConfirm(SceneObject& overlay) {
   confirm.message = Label(panel, "Message", "", TopBand(48, 136, 4 * GRID), HEADING.In(palette::TEXT));
 
   SceneObject& answers = Row(panel, "Buttons", TopBand(192, BUTTON_SIZE.y), 3 * GRID);
-  HeldButton(answers, "Cancel", "キャンセル", Sized(BUTTON_SIZE), Bind(confirm, &Confirm::OnClickCancel),
-             Tone::Back);
+  confirm.cancelButton = HeldButton(answers, "Cancel", "キャンセル", Sized(BUTTON_SIZE),
+                                    Bind(confirm, &Confirm::OnClickCancel), Tone::Back);
   confirm.okButton = Sounding(HeldButton(answers, "OK", "OK", Sized(BUTTON_SIZE), {}), LEVEL_UP_SOUND);
 
   SceneObject& well = Well(panel, "Batch", BottomBand(3 * GRID, 152, 3 * GRID));

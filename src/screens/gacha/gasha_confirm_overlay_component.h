@@ -16,7 +16,7 @@ class GashaConfirmOverlayComponent final : public BaseOverlayComponent {
     std::function<void()> onClose;  // Runs after OK. May be none.
   };
 
-  Ref<Button> okButton;
+  Ref<Button> okButton, cancelButton;
   Ref<Text> message;
 
   void Show(const std::any& data) override;

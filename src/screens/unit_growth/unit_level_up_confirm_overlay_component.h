@@ -25,7 +25,7 @@ class UnitLevelUpConfirmOverlayComponent final : public BaseOverlayComponent {
   };
 
   Ref<Text> message;
-  Ref<Button> okButton;
+  Ref<Button> okButton, cancelButton;
   BatchLevelUpView fivelLevelUp, tenLevelUp;
 
   void OnClickCancel() { OnClickClose(); }
