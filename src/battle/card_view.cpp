@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr std::array RARITY_COLORS{Color::Bytes(73, 25, 0), Color::Bytes(68, 255, 230),
-                                   Color::Bytes(223, 223, 223), Color::Bytes(255, 228, 0),
-                                   Color::Bytes(255, 76, 76)};
-constexpr Color SKILL_FONT_COLOR = Color::Bytes(22, 246, 14);
 constexpr float DIMMED = 0.75f;
 
 }  // namespace
@@ -32,8 +28,8 @@ void CardView::UpdateView() {
 }
 
 Color CardView::GetColor() const {
-  if (downCost != 0 && isSkillDownCost) return SKILL_FONT_COLOR;
-  return RARITY_COLORS[std::clamp<int>(rarity - 1, 0, RARITY_COLORS.size() - 1)];
+  if (downCost != 0 && isSkillDownCost) return skillFontColor;
+  return colors[std::clamp<int>(rarity - 1, 0, colors.size() - 1)];
 }
 
 void CardView::Created() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "ui/widgets/number_font.h"
@@ -10,6 +12,12 @@ class Image;
 // costs right now, is green while a skill lowers that, and is dimmed while the coins fall short.
 class CardView final : public Component {
  public:
+  // The cost's colour for each rarity from 1 up, and while a skill lowers the cost.
+  static constexpr std::array<Color, 5> colors{Color::Bytes(73, 25, 0), Color::Bytes(68, 255, 230),
+                                               Color::Bytes(223, 223, 223), Color::Bytes(255, 228, 0),
+                                               Color::Bytes(255, 76, 76)};
+  static constexpr Color skillFontColor = Color::Bytes(22, 246, 14);
+
   NumberFont font;
   Ref<Image> cost;
   // Set on the cards of the hand, which follow the battle's coins.
