@@ -18,7 +18,7 @@ constexpr float HEIGHT_SPREAD = 0.2f;
 }  // namespace
 
 void UnitLifeUIComponent::SetPosition() {
-  _display->transform().set_position(transform().position() + Vec2(0, yOffset));
+  hpRect->transform().set_position(transform().position() + Vec2(0, yOffset));
 }
 
 void UnitLifeUIComponent::Started() {
@@ -31,30 +31,30 @@ void UnitLifeUIComponent::Started() {
 }
 
 void UnitLifeUIComponent::LateFrame() {
-  if (!_display) return;
+  if (!hpRect) return;
   if (_shownLife != life->GetLife()) ShowLife(life->GetLife());
-  if (_display->activeSelf()) SetPosition();
+  if (hpRect->activeSelf()) SetPosition();
 }
 
 void UnitLifeUIComponent::Destroyed() {
-  if (uiText) _display->Destroy();
-  if (bar && _battlefield) _battlefield->ReturnEffect(uiTemplate.name, *_display);
+  if (uiText) hpRect->Destroy();
+  if (bar && _battlefield) _battlefield->ReturnEffect(uiTemplate.name, *hpRect);
 }
 
 void UnitLifeUIComponent::CreateDisplay() {
   if (type == DisplayType::Text) {
     if (!uiTemplate) uiTemplate = unit_displays::LifeText();
-    _display = Instantiate(uiTemplate, _battlefield->worldCanvas);
-    uiText = _display->Get<::Text>();
+    hpRect = Instantiate(uiTemplate, _battlefield->worldCanvas);
+    uiText = hpRect->Get<::Text>();
     std::erase(_battlefield->lifeTexts, nullptr);
     _battlefield->lifeTexts.push_back(uiText);
     return;
   }
   if (!uiTemplate) uiTemplate = unit_displays::LifeBar(object().Get<UnitBaseController>()->isPlayer);
-  _display = _battlefield->RentEffect(uiTemplate.name, uiTemplate, Vec2(0.0f));
-  _display->SetActive(false);
-  _display->SetParent(_battlefield->worldCanvas);
-  bar = _display->Get<Slider>();
+  hpRect = _battlefield->RentEffect(uiTemplate.name, uiTemplate, Vec2(0.0f));
+  hpRect->SetActive(false);
+  hpRect->SetParent(_battlefield->worldCanvas);
+  bar = hpRect->Get<Slider>();
   bar->maxValue = life->maxLife;
 }
 
@@ -65,7 +65,7 @@ void UnitLifeUIComponent::ShowLife(float now) {
     return;
   }
   bar->set_value(now);
-  _display->SetActive(now != life->maxLife);
+  hpRect->SetActive(now != life->maxLife);
   // The bar that has just moved is the one to watch.
-  _display->SetAsLastSibling();
+  hpRect->SetAsLastSibling();
 }

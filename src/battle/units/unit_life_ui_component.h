@@ -34,7 +34,8 @@ class UnitLifeUIComponent final : public Component {
   // Shared, because the dead lose this component and their display must go on reading empty.
   std::shared_ptr<const UnitLifeComponent> life;
   Ref<Battlefield> _battlefield;
-  Ref<SceneObject> _display;
+  // The display, whose rectangle is its place on the world canvas.
+  Ref<SceneObject> hpRect;
   Ref<::Text> uiText;
   Ref<Slider> bar;
   std::optional<float> _shownLife;
