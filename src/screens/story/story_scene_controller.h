@@ -23,6 +23,8 @@ class StorySceneController final : public Component {
   Ref<SceneObject> arrow;
   // How long a tap takes to act.
   float waitTime = 0.2f;
+  // Nothing reads it: the script always comes from the story's loading.
+  std::string filePath;
 
   // What the loading hands over. Both are emptied when a story is finished or skipped.
   static std::string& script();
