@@ -21,6 +21,8 @@ void TurnGlyph(std::span<Vertex> glyph, float shift) {
 
 }  // namespace
 
+void VerticalText::Created() { textComponent = object().Get<Text>(); }
+
 bool VerticalText::IsNonrotatableCharactor(char32_t character) const {
   return nonrotatableCharacters.find(character) != std::u32string::npos;
 }
@@ -30,7 +32,7 @@ bool VerticalText::IsMoveHalfPositionCharactor(char32_t character) const {
 }
 
 void VerticalText::ModifyVertices(std::vector<Vertex>& list) const {
-  const Text& text = *object().Get<Text>();
+  const Text& text = *textComponent;
   const std::u32string characters = utf8::Decode(text.text);
   const auto shift = static_cast<float>(static_cast<int>(text.fontSize) / 4);
   for (std::size_t i = 0; i < std::min(characters.size(), list.size() / GLYPH_VERTICES); ++i) {

@@ -16,9 +16,13 @@ class VerticalText final : public Component, public IMeshModifier {
   bool IsNonrotatableCharactor(char32_t character) const;
   bool IsMoveHalfPositionCharactor(char32_t character) const;
 
+  void Created() override;
   void ModifyMesh(std::vector<Vertex>& mesh) override { ModifyVertices(mesh); }
 
  private:
   // Six vertices to a glyph, paired with the characters by position alone.
   void ModifyVertices(std::vector<Vertex>& list) const;
+
+  // The text on the same object, whose characters and size the turning reads.
+  Ref<Text> textComponent;
 };
