@@ -48,6 +48,11 @@ void BuildGachaRow(SceneObject& row) {
                        SEData::Window);
   view.button = PriceButton(row, "Single", "1回", anchor::BOTTOM_LEFT);
   view.button10Times = PriceButton(row, "Ten", "10連", anchor::BOTTOM_RIGHT);
+  Image& cover = Surface(row, "Lock", "theme/rounded");
+  cover.color = palette::SHADE;
+  view.lockObject = cover.object();
+  Icon(cover.object(), "Icon", "icons/lock", Sized({96, 96}));
+  view.lockText = Label(cover.object(), "Text", "", BottomBand(12 * GRID, 40), BODY.Outlined());
   const Sprite red_diamond = Art(CurrencyArt(Currency::RedDiamond));
   view.redDiamondIconData = {red_diamond, red_diamond};
 }

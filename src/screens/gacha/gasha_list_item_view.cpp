@@ -41,6 +41,7 @@ void GashaListItemView::UpdateView(const GashaListItemViewData& data, const Stor
                                    const GashaButtonArt& images) {
   const MstGasha& mst = data.mstData;
   image->StartLoadAssetBundle(AssetBundleNameHelper::ToGashaImage(mst.image_path));
+  lockObject->SetActive(false);
 
   const GashaUIData& look = images[mst.is_premium ? 1 : 0];
   ShowOffer(*button, mst, PriceText(mst, 1, purchasing), look, redDiamondIconData.icon);

@@ -7,6 +7,7 @@
 #include "data/assets/asset_bundle_sprite_loader.h"
 #include "data/rows/gasha_rows.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
 #include "engine/render/picture.h"
 #include "ui/lists/list_view_adapter.h"
 
@@ -39,6 +40,9 @@ class GashaListItemView final : public Component {
   // Each has its price in the child "Text" and its currency in the child "Image".
   Ref<Button> button, button10Times;
   Ref<Button> info;
+  // A gacha that is not open is not listed, so the row never shows its lock, and nothing writes its text.
+  Ref<SceneObject> lockObject;
+  Ref<Text> lockText;
   GashaDiamondIconPair redDiamondIconData;
 
   void UpdateView(const GashaListItemViewData& data, const StoreClient& purchasing,
