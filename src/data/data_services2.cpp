@@ -8,7 +8,7 @@
 
 namespace {
 
-Database& ConnectionOf(const DBClient* client) {
+SQLiteConnection& ConnectionOf(const DBClient* client) {
   if (client == nullptr || client->connection() == nullptr)
     throw std::logic_error("the databases are not open");
   return *client->connection();
@@ -35,6 +35,6 @@ void DataServices2::Delete() {
   if (_user) _user->Delete();
 }
 
-Database& MasterDB() { return ConnectionOf(DataServices2::instance()->master_db()); }
+SQLiteConnection& MasterDB() { return ConnectionOf(DataServices2::instance()->master_db()); }
 
-Database& UserDB() { return ConnectionOf(DataServices2::instance()->user_db()); }
+SQLiteConnection& UserDB() { return ConnectionOf(DataServices2::instance()->user_db()); }

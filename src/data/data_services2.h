@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/base/persistent_singleton_component.h"
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 
 class AssetBundleManifest;
 class MasterDBClient;
@@ -35,5 +35,5 @@ class DataServices2 final : public PersistentSingletonComponent<DataServices2> {
 };
 
 // The open connections. Asking for one that is not open is an error.
-Database& MasterDB();
-Database& UserDB();
+SQLiteConnection& MasterDB();
+SQLiteConnection& UserDB();

@@ -9,22 +9,22 @@ std::filesystem::path DBClient::GetFilePath() const {
 
 void DBClient::Delete() {
   Dispose();
-  Database::DeleteFiles(GetFilePath());
+  SQLiteConnection::DeleteFiles(GetFilePath());
 }
 
-void DBClient::Install(std::string_view bytes, void (*check)(Database&)) {
+void DBClient::Install(std::string_view bytes, void (*check)(SQLiteConnection&)) {
   const std::filesystem::path candidate = GetFilePath() += ".new";
   files::WriteWhole(candidate, bytes);
   try {
-    Database database(candidate, Database::Access::ReadOnly);
+    SQLiteConnection database(candidate, SQLiteConnection::Access::ReadOnly);
     check(database);
   } catch (...) {
-    Database::DeleteFiles(candidate);
+    SQLiteConnection::DeleteFiles(candidate);
     throw;
   }
   Dispose();
   // SQLite would replay an earlier file's journal into the new one.
-  Database::DeleteJournals(GetFilePath());
+  SQLiteConnection::DeleteJournals(GetFilePath());
   files::Move(candidate, GetFilePath());
-  Database::DeleteJournals(candidate);
+  SQLiteConnection::DeleteJournals(candidate);
 }

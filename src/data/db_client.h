@@ -4,13 +4,13 @@
 #include <memory>
 #include <string_view>
 
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 
 // One database file in the game's private folder, and the connection to it.
 class DBClient {
  public:
   // None while it is not open.
-  Database* connection() const { return _connection.get(); }
+  SQLiteConnection* connection() const { return _connection.get(); }
   std::filesystem::path GetFilePath() const;
 
   // Closes the connection.
@@ -24,9 +24,9 @@ class DBClient {
 
   // Makes these bytes the file, in one step, once `check` has accepted them as a database. Until then, and
   // whenever it fails or the game is killed, the old file stays as it was.
-  void Install(std::string_view bytes, void (*check)(Database&));
+  void Install(std::string_view bytes, void (*check)(SQLiteConnection&));
 
-  std::unique_ptr<Database> _connection;
+  std::unique_ptr<SQLiteConnection> _connection;
 
  private:
   std::string_view _fileName;

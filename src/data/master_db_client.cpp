@@ -36,7 +36,7 @@ bool MasterDBClient::HasCreateDatabase() const {
 }
 
 void MasterDBClient::WriteFile(std::string_view db) {
-  Install(db, [](Database& candidate) { candidate.RequireIntact(); });
+  Install(db, [](SQLiteConnection& candidate) { candidate.RequireIntact(); });
 }
 
 Routine MasterDBClient::InstallFromBundle() {
@@ -54,13 +54,13 @@ Routine MasterDBClient::InstallFromBundle() {
 
 void MasterDBClient::Open() {
   try {
-    auto database = std::make_unique<Database>(GetFilePath(), Database::Access::ReadOnly);
+    auto database = std::make_unique<SQLiteConnection>(GetFilePath(), SQLiteConnection::Access::ReadOnly);
     database->RequireIntact();
     _connection = std::move(database);
   } catch (...) {
     // Unlike a save, this file can be had again from its bundle. Gone, it is installed anew at the next
     // start, with or without a manifest.
-    Database::DeleteFiles(GetFilePath());
+    SQLiteConnection::DeleteFiles(GetFilePath());
     throw;
   }
 }

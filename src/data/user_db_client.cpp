@@ -17,7 +17,7 @@ std::array<const TableSchema*, 2> LateTables() {
   return {&TblEventQuestAllClearHistory::schema(), &TblStoreReceipt::schema()};
 }
 
-void RequireSave(Database& database) {
+void RequireSave(SQLiteConnection& database) {
   database.RequireIntact();
   for (const TableSchema* table : UserTables()) {
     if (std::ranges::count(LateTables(), table) == 0) database.RequireTable(*table);
@@ -50,7 +50,8 @@ Routine UserDBClient::CopySeed() {
 
 void UserDBClient::Open() {
   try {
-    auto database = std::make_unique<Database>(GetFilePath(), Database::Access::ReadWriteCreate);
+    auto database =
+        std::make_unique<SQLiteConnection>(GetFilePath(), SQLiteConnection::Access::ReadWriteCreate);
     // Before the first write, so that a damaged save is left as it is.
     RequireSave(*database);
     database->UseWriteAheadLog();

@@ -131,7 +131,7 @@ int AchievementManager::SetValueAndCheckAchieved(AchievementType type, std::int6
   PreferenceStore::SetLong(CounterKey(type), value);
 
   int reached = 0;
-  Transaction transaction(UserDB());
+  auto transaction = UserDB().BeginTransaction();
   for (TblAchievement& row : LoadUnachieved(type)) {
     if (mstCache.Get(row.id).value > value) continue;
     row.has_achieved = true;
@@ -196,7 +196,7 @@ bool AchievementManager::Receieve(const TblAchievement& row) {
 
 void AchievementManager::MarkReceived(TblAchievement row) {
   std::set<AchievementType> opened_types;
-  Transaction transaction(UserDB());
+  auto transaction = UserDB().BeginTransaction();
   row.has_received = true;
   UserDB().InsertOrReplace(row);
   for (const auto& [id, goal] : mstCache.rows()) {

@@ -28,7 +28,7 @@ std::int64_t CalculateDiamondNum() {
   return sum;
 }
 
-void StartOver(Database& save) {
+void StartOver(SQLiteConnection& save) {
   save.DeleteAll<TblQuest>();
   save.DeleteAll<TblDailyQuest>();
   save.DeleteAll<TblEventQuest>();
@@ -91,7 +91,7 @@ void ResetReward::FinishInterruptedReset() {
   UserData& wallet = UserData::CreateInstance();
   if (wallet.pendingReset == 0) return;
   if (wallet.pendingReset > GetResetNum()) {
-    Transaction transaction(UserDB());
+    auto transaction = UserDB().BeginTransaction();
     StartOver(UserDB());
     transaction.Commit();
   }

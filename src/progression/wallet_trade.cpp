@@ -21,7 +21,7 @@ void ReadPlayerRowsAgain() {
 
 bool TradeWithWallet(const std::function<bool()>& grant, const std::function<void(UserData&)>& pay) {
   try {
-    Transaction rows(UserDB());
+    auto rows = UserDB().BeginTransaction();
     PreferenceStore::Transaction preferences;
     if (!grant()) return false;
     UserData::CreateInstance().SaveWith(pay, [&] {

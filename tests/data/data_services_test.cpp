@@ -52,7 +52,8 @@ class DataServicesTest : public PlatformTest {
   static std::filesystem::path saveFile() { return UserDBClient().GetFilePath(); }
   // Shows whether a start has installed the file again.
   static void MarkInstalledMaster() {
-    Database(masterFile(), Database::Access::ReadWriteCreate).Execute("UPDATE m_item SET id = 99");
+    SQLiteConnection(masterFile(), SQLiteConnection::Access::ReadWriteCreate)
+        .Execute("UPDATE m_item SET id = 99");
   }
 
   Hash128 _hash;
@@ -60,9 +61,9 @@ class DataServicesTest : public PlatformTest {
  private:
   std::string Make(const std::vector<const TableSchema*>& tables, const std::string& insert, int number) {
     const std::filesystem::path file = folder.path() / "scratch";
-    Database::DeleteFiles(file);
+    SQLiteConnection::DeleteFiles(file);
     CreateDatabase(file, tables);
-    Database(file, Database::Access::ReadWriteCreate).Execute(insert, {number});
+    SQLiteConnection(file, SQLiteConnection::Access::ReadWriteCreate).Execute(insert, {number});
     return files::Read(file);
   }
 };
@@ -177,7 +178,7 @@ TEST_F(DataServicesTest, AKillKeepsWhatWasCommittedAndNothingElse) {
   const std::filesystem::path copy = folder.path() / "killed";
   std::filesystem::copy(Platform::filesFolder(), copy);
 
-  Database survivor(copy / UserDBClient::fileName, Database::Access::ReadWriteCreate);
+  SQLiteConnection survivor(copy / UserDBClient::fileName, SQLiteConnection::Access::ReadWriteCreate);
   EXPECT_TRUE(survivor.Find<TblEventQuestAllClearHistory>(1));
   EXPECT_FALSE(survivor.Find<TblEventQuestAllClearHistory>(2));
 }

@@ -1,4 +1,4 @@
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ class DatabaseTest : public testing::Test {
     return indices;
   }
 
-  Database db{":memory:", Database::Access::ReadWriteCreate};
+  SQLiteConnection db{":memory:", SQLiteConnection::Access::ReadWriteCreate};
 };
 
 TEST_F(DatabaseTest, EveryTypeSurvivesEveryWayOfWriting) {

@@ -130,7 +130,8 @@ TEST_F(TrialsTest, TheDrawsAndTheToneEndWithAMessageWhereTheyCannotGoOn) {
     EXPECT_EQ(last.type, LogType::Error);
     return last.condition;
   };
-  Database master(DataServices2::instance()->master_db()->GetFilePath(), Database::Access::ReadWriteCreate);
+  SQLiteConnection master(DataServices2::instance()->master_db()->GetFilePath(),
+                          SQLiteConnection::Access::ReadWriteCreate);
   master.Execute("DELETE FROM m_get_card_data WHERE id = 3");
   driver->Tap("Corner/Gacha");
   driver->TapTextWhenReady("Test Get Card");

@@ -64,7 +64,8 @@ class GachaTest : public PlayerTest {
 
   // Rewrites the gacha's pool in the installed master data. A weight of 0 makes every draw fail.
   static void SetPool(const MstGasha& mst, const std::vector<std::pair<MstUnit, float>>& weights) {
-    Database master(DataServices2::instance()->master_db()->GetFilePath(), Database::Access::ReadWriteCreate);
+    SQLiteConnection master(DataServices2::instance()->master_db()->GetFilePath(),
+                            SQLiteConnection::Access::ReadWriteCreate);
     master.Execute("DELETE FROM m_get_card_data WHERE id = ?", {mst.get_card_id});
     for (const auto& [unit, weight] : weights)
       master.Insert(MstGetCardData{mst.get_card_id, unit.unit_id, weight, 1});

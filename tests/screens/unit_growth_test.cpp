@@ -4,7 +4,7 @@
 
 #include "battle/skills/unit_parameter_skill_controller.h"
 #include "data/data_services2.h"
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 #include "data/master_db_client.h"
 #include "data/rows/equipment_rows.h"
 #include "data/rows/item_rows.h"
@@ -246,7 +246,7 @@ TEST_F(UnitGrowthTest, TheCardDetailShowsABonusOnlyWhereEquipmentChangesAStat) {
   row.agility = 1.25f;
   const std::filesystem::path master = DataServices2::instance()->master_db()->GetFilePath();
   Quit();
-  Database(master, Database::Access::ReadWriteCreate).InsertOrReplace(row);
+  SQLiteConnection(master, SQLiteConnection::Access::ReadWriteCreate).InsertOrReplace(row);
   Start();
   ReachMap();
 

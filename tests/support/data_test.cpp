@@ -8,9 +8,9 @@
 
 namespace {
 
-std::unique_ptr<Database> OpenWithoutWaitingForTheDisk(const std::filesystem::path& file) {
+std::unique_ptr<SQLiteConnection> OpenWithoutWaitingForTheDisk(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path());
-  auto database = std::make_unique<Database>(file, Database::Access::ReadWriteCreate);
+  auto database = std::make_unique<SQLiteConnection>(file, SQLiteConnection::Access::ReadWriteCreate);
   database->Execute("PRAGMA synchronous = OFF");
   return database;
 }

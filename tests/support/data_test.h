@@ -27,12 +27,12 @@ class DataTest : public PlatformTest {
   static GameDataManager& game() { return *GameDataManager::instance(); }
   static UserData& wallet() { return UserData::CreateInstance(); }
   // The master database, open for writing.
-  Database& content() { return *_content; }
+  SQLiteConnection& content() { return *_content; }
 
   GameConfig config;
 
  private:
   void Boot();
 
-  std::unique_ptr<Database> _content;
+  std::unique_ptr<SQLiteConnection> _content;
 };

@@ -25,11 +25,11 @@ constexpr int UNITS = 40, LEVELS = 100;
 constexpr int STAGES = 14, QUESTS = 9, DIFFICULTIES = 3;
 constexpr int GOALS = 100;
 
-void CreateTables(Database& database, const std::vector<const TableSchema*>& tables) {
+void CreateTables(SQLiteConnection& database, const std::vector<const TableSchema*>& tables) {
   for (const TableSchema* table : tables) database.CreateTable(*table);
 }
 
-void AddClearedQuest(Database& master, Database& save, QuestKey key) {
+void AddClearedQuest(SQLiteConnection& master, SQLiteConnection& save, QuestKey key) {
   MstQuest quest(key);
   quest.is_boss = key.quest_id == QUESTS;
   quest.base_gold = 1000;
@@ -43,8 +43,8 @@ void AddClearedQuest(Database& master, Database& save, QuestKey key) {
 
 void FillDatabases() {
   std::filesystem::create_directories(Platform::filesFolder());
-  Database master(MasterDBClient(nullptr).GetFilePath(), Database::Access::ReadWriteCreate);
-  Database save(UserDBClient().GetFilePath(), Database::Access::ReadWriteCreate);
+  SQLiteConnection master(MasterDBClient(nullptr).GetFilePath(), SQLiteConnection::Access::ReadWriteCreate);
+  SQLiteConnection save(UserDBClient().GetFilePath(), SQLiteConnection::Access::ReadWriteCreate);
   Transaction filling_master(master), filling_save(save);
   CreateTables(master, MasterTables());
   CreateTables(save, UserTables());

@@ -28,7 +28,7 @@ void ResetNumInputController::OnClick(int val) {
 }
 
 void EquipmentInputController::OnClick(int val) {
-  Transaction transaction(UserDB());
+  auto transaction = UserDB().BeginTransaction();
   for (const MstEquipment& piece : MasterDB().Table<MstEquipment>().ToList()) {
     UserDB().InsertOrReplace(TblEquipment{.id = piece.id, .num = val});
   }

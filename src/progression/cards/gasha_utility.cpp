@@ -27,7 +27,7 @@ std::optional<GetCardData> Draw(const std::vector<MstGetCardData>& pool,
 
 void Credit(const std::vector<GetCardData>& cards) {
   try {
-    Transaction transaction(UserDB());
+    auto transaction = UserDB().BeginTransaction();
     for (const GetCardData& card : cards)
       PlayerCardDataModel::InsertOrUpdateTblUserUnit(*card.unit, card.num);
     transaction.Commit();

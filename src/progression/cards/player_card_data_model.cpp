@@ -173,7 +173,7 @@ std::map<int, std::vector<TblUserDeck>> PlayerCardDataModel::GetAllDeck() {
 
 void PlayerCardDataModel::UpdateDeckData(const std::vector<TblUserDeck>& deck) {
   if (deck.empty()) throw std::invalid_argument("a deck without cards cannot be stored");
-  Transaction transaction(UserDB());
+  auto transaction = UserDB().BeginTransaction();
   UserDB().Execute("DELETE FROM t_user_deck WHERE deck_id = ?;", {deck.front().deck_id});
   UserDB().InsertAll(deck);
   transaction.Commit();

@@ -24,7 +24,7 @@ std::optional<MstGasha> SellerOf(const std::string& product_id) {
 // Stores both the cards and the receipt, or neither.
 std::vector<TblUserUnit> DrawAgainst(const std::string& receipt, const MstGasha& mst, int count) {
   try {
-    Transaction transaction(UserDB());
+    auto transaction = UserDB().BeginTransaction();
     UserDB().Insert(TblStoreReceipt{receipt});
     std::vector<TblUserUnit> units = GashaUtility::DoGacha(mst, count);
     if (!units.empty()) transaction.Commit();

@@ -46,7 +46,7 @@ bool EquipmentShopModel::SelectProducts(int rarity, int num) {
   }
   if (std::ssize(candidates) < num) return false;
 
-  Transaction transaction(UserDB());
+  auto transaction = UserDB().BeginTransaction();
   for (int selected = 0; selected < num; ++selected) {
     const auto picked = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
     UpdateHistory({.equipment_id = *picked});
@@ -88,7 +88,7 @@ void EquipmentShopModel::BuyProduct(int id) {
   const RewardEquipment copy{Piece(id), 1};
   const History bought{id, ClampToInt32(std::int64_t{GetHistory(id).num} + 1)};
   try {
-    Transaction transaction(UserDB());
+    auto transaction = UserDB().BeginTransaction();
     EquipmentModel::InsertOrReplaceTblEquipment(copy);
     UpdateHistory(bought);
     transaction.Commit();

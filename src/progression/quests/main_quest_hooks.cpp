@@ -128,7 +128,7 @@ void MstQuest::OnFinishClearProcess(ResultData& data) {
   const auto full_star = [](const TblQuest& row) {
     return row.clear_status == static_cast<int>(QuestHelper::FULL_STAR);
   };
-  Transaction transaction(UserDB());
+  auto transaction = UserDB().BeginTransaction();
   if (!paid.has_get_one_star_reward && all(cleared)) {
     data.oneStarReward = GrantStarReward(oneStar, weight);
     paid.has_get_one_star_reward = data.oneStarReward.has_value();

@@ -92,7 +92,7 @@ class QuestFamily final {
   }
 
   static void Save(const Tbl& row) {
-    Transaction transaction(UserDB());
+    auto transaction = UserDB().BeginTransaction();
     UserDB().InsertOrReplace(row);
     UserDB().InsertOrReplace(BestTimeOf(row.key()));
     transaction.Commit();

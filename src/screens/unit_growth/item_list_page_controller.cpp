@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/data_services2.h"
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 #include "data/user_data.h"
 
 void ItemListItemView::UpdateView(const MstItem& item) {

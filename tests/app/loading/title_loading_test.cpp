@@ -7,7 +7,7 @@
 #include "app/base/loading_interfaces.h"
 #include "app/base/option_data.h"
 #include "app/base/scene_loader.h"
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 #include "data/user_data.h"
 #include "engine/core/application.h"
 #include "platform/bundles/zip_archive.h"
@@ -148,7 +148,7 @@ TEST_F(TitleLoadingTest, AChangedMasterIsFetchedAloneAndReadFromTheNextStart) {
   const std::filesystem::path master = folder.path() / "client_data.bytes";
   files::WriteWhole(master,
                     *ZipArchive(content / "production-v1/Android/client_data").Read("client_data.bytes"));
-  Database(master, Database::Access::ReadWriteCreate)
+  SQLiteConnection(master, SQLiteConnection::Access::ReadWriteCreate)
       .Execute("UPDATE m_quest SET target_time = 600 WHERE stage_id = 0 AND quest_id = 1 AND difficulty = 0");
   {
     const std::lock_guard lock(serving);

@@ -8,7 +8,7 @@
 #include "content/steps/sounds.h"
 #include "content/steps/tables.h"
 #include "content/steps/texts.h"
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 #include "data/rows/unit_rows.h"
 #include "engine/render/picture.h"
 #include "platform/bundles/asset_bundle_manifest.h"
@@ -103,7 +103,7 @@ TEST_F(ContentBuildTest, ATextSourceReadsTheSameWithAByteOrderMarkInFront) {
   EXPECT_EQ(EntryOf(Bundle("tos"), "version.txt"), "2");
   EXPECT_EQ(files::Read(folder / "out/packaged/texts.json"), R"({"texts":[{"key":"A","text":["一"]}]})");
   UpdateFile(folder / "master", EntryOf(Bundle("client_data"), "client_data.bytes"));
-  EXPECT_EQ(Database(folder / "master", Database::Access::ReadOnly).Get<MstUnit>(7).cost, 3);
+  EXPECT_EQ(SQLiteConnection(folder / "master", SQLiteConnection::Access::ReadOnly).Get<MstUnit>(7).cost, 3);
 }
 
 TEST_F(ContentBuildTest, TheGameReadsTheRowsThatWereWrittenWithDefaultsForTheRest) {
@@ -112,9 +112,11 @@ TEST_F(ContentBuildTest, TheGameReadsTheRowsThatWereWrittenWithDefaultsForTheRes
   BuildInto("out");
 
   UpdateFile(folder / "master", EntryOf(Bundle("client_data"), "client_data.bytes"));
-  EXPECT_EQ(Database(folder / "master", Database::Access::ReadOnly).Get<MstUnit>(7).prefab, "Recruit");
+  EXPECT_EQ(SQLiteConnection(folder / "master", SQLiteConnection::Access::ReadOnly).Get<MstUnit>(7).prefab,
+            "Recruit");
   const auto owned =
-      Database(folder / "out/packaged/user_data.sqlite", Database::Access::ReadOnly).Get<TblUserUnit>(7);
+      SQLiteConnection(folder / "out/packaged/user_data.sqlite", SQLiteConnection::Access::ReadOnly)
+          .Get<TblUserUnit>(7);
   EXPECT_EQ(owned.num, 3);
   EXPECT_EQ(owned.unit_level, 1);
 }

@@ -1,4 +1,4 @@
-#include "data/mapping/database.h"
+#include "data/mapping/sqlite_connection.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -140,7 +140,7 @@ void Selection::AddOrder(const Column& column) {
   order += (order.empty() ? " ORDER BY " : ", ") + column.QuotedName();
 }
 
-struct Database::State {
+struct SQLiteConnection::State {
   State(const std::filesystem::path& file, int flags) : connection(file.string(), flags, BUSY_TIMEOUT_MS) {}
 
   SQLite::Statement& Prepared(const std::string& sql) {
@@ -171,7 +171,7 @@ struct Database::State {
   std::unordered_map<const TableSchema*, TablePlan> plans;
 };
 
-Database::Database(const std::filesystem::path& file, Access access) {
+SQLiteConnection::SQLiteConnection(const std::filesystem::path& file, Access access) {
   const int mode =
       access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   _state = std::make_unique<State>(file, mode | SQLITE_OPEN_NOMUTEX);
@@ -179,15 +179,15 @@ Database::Database(const std::filesystem::path& file, Access access) {
   sqlite3_db_config(_state->connection.getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
 }
 
-Database::~Database() = default;
+SQLiteConnection::~SQLiteConnection() = default;
 
-int Database::Execute(const std::string& sql, std::initializer_list<SqlValue> arguments) {
+int SQLiteConnection::Execute(const std::string& sql, std::initializer_list<SqlValue> arguments) {
   Cursor cursor(_state->Prepared(sql));
   cursor.Bind(std::span(arguments));
   return cursor.Execute();
 }
 
-void Database::CreateTable(const TableSchema& table) {
+void SQLiteConnection::CreateTable(const TableSchema& table) {
   const auto stored = _state->StoredColumns(table);
   if (stored.empty()) {
     _state->connection.exec(table.CREATE_SQL);
@@ -200,9 +200,9 @@ void Database::CreateTable(const TableSchema& table) {
   }
 }
 
-void Database::RequireTable(const TableSchema& table) { _state->Prepared(_state->Select(table)); }
+void SQLiteConnection::RequireTable(const TableSchema& table) { _state->Prepared(_state->Select(table)); }
 
-void Database::RequireIntact() {
+void SQLiteConnection::RequireIntact() {
   const std::string verdict = _state->connection.execAndGet("PRAGMA quick_check(1)").getString();
   if (verdict != "ok") throw std::runtime_error(verdict);
   // SQLite takes an empty file for an empty database.
@@ -211,24 +211,24 @@ void Database::RequireIntact() {
   }
 }
 
-void Database::UseWriteAheadLog() {
+void SQLiteConnection::UseWriteAheadLog() {
   _state->connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
-void Database::DeleteFiles(const std::filesystem::path& file) {
+void SQLiteConnection::DeleteFiles(const std::filesystem::path& file) {
   std::filesystem::remove(file);
   DeleteJournals(file);
 }
 
-void Database::DeleteJournals(const std::filesystem::path& file) {
+void SQLiteConnection::DeleteJournals(const std::filesystem::path& file) {
   for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix);
 }
 
-void Database::ThrowNoRow(const TableSchema& table) {
+void SQLiteConnection::ThrowNoRow(const TableSchema& table) {
   throw std::out_of_range("no such row in " + table.name);
 }
 
-bool Database::ReadByKey(const TableSchema& table, std::initializer_list<SqlValue> key, void* row) {
+bool SQLiteConnection::ReadByKey(const TableSchema& table, std::initializer_list<SqlValue> key, void* row) {
   SQLite::Statement*& statement = _state->plans[&table].by_key;
   if (statement == nullptr) statement = &_state->Prepared(_state->Select(table) + KeyCondition(table));
   Cursor cursor(*statement);
@@ -238,7 +238,7 @@ bool Database::ReadByKey(const TableSchema& table, std::initializer_list<SqlValu
   return true;
 }
 
-bool Database::ReadAt(const Selection& selection, int position, void* row) {
+bool SQLiteConnection::ReadAt(const Selection& selection, int position, void* row) {
   const TableSchema& table = *selection.table;
   Cursor cursor(
       _state->Prepared(_state->Select(table) + selection.where + selection.order + " LIMIT 1 OFFSET ?"));
@@ -249,21 +249,21 @@ bool Database::ReadAt(const Selection& selection, int position, void* row) {
   return true;
 }
 
-void Database::ReadAll(const Selection& selection, void* list, AddRow add) {
+void SQLiteConnection::ReadAll(const Selection& selection, void* list, AddRow add) {
   const TableSchema& table = *selection.table;
   Cursor cursor(_state->Prepared(_state->Select(table) + selection.where + selection.order));
   cursor.Bind(selection.values);
   while (cursor.Step()) ReadRow(cursor, table, add(list));
 }
 
-int Database::Count(const Selection& selection) {
+int SQLiteConnection::Count(const Selection& selection) {
   Cursor cursor(_state->Prepared("SELECT count(*) FROM " + selection.table->name + selection.where));
   cursor.Bind(selection.values);
   cursor.Step();
   return cursor[0].getInt();
 }
 
-int Database::Write(const TableSchema& table, Writing writing, const void* row) {
+int SQLiteConnection::Write(const TableSchema& table, Writing writing, const void* row) {
   SQLite::Statement*& statement = _state->plans[&table].writes[static_cast<int>(writing)];
   if (statement == nullptr) {
     const char* verb = writing == Writing::Insert ? "INSERT" : "INSERT OR REPLACE";
@@ -274,9 +274,12 @@ int Database::Write(const TableSchema& table, Writing writing, const void* row) 
   return cursor.Execute();
 }
 
-bool Database::InTransaction() const { return sqlite3_get_autocommit(_state->connection.getHandle()) == 0; }
+bool SQLiteConnection::InTransaction() const {
+  return sqlite3_get_autocommit(_state->connection.getHandle()) == 0;
+}
 
-Transaction::Transaction(Database& database) : _database(database), _nested(database.InTransaction()) {
+Transaction::Transaction(SQLiteConnection& database)
+    : _database(database), _nested(database.InTransaction()) {
   _database.Execute(_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
 }
 

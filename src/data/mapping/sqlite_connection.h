@@ -27,16 +27,17 @@ struct Selection {
 
 template <Row R>
 class Query;
+class Transaction;
 
 // One connection to a SQLite file, read and written as row classes. Every statement is prepared once and
 // kept, values reach SQL only as bound parameters, and every failure is an exception. Rows are read in full
 // before a call returns, so it is safe to write while going through them.
-class Database final {
+class SQLiteConnection final {
  public:
   enum class Access { ReadOnly, ReadWriteCreate };
 
-  Database(const std::filesystem::path& file, Access access);
-  ~Database();
+  SQLiteConnection(const std::filesystem::path& file, Access access);
+  ~SQLiteConnection();
 
   // All rows of a table, as a query to narrow down.
   template <Row R>
@@ -90,6 +91,8 @@ class Database final {
     return Execute("DELETE FROM " + R::schema().name);
   }
   int Execute(const std::string& sql, std::initializer_list<SqlValue> arguments = {});
+  // Opens a `Transaction` on this connection.
+  Transaction BeginTransaction();
 
   // Creates the table when it is missing, and otherwise adds the columns that it lacks.
   void CreateTable(const TableSchema& table);
@@ -132,7 +135,7 @@ class Database final {
 // nest, and an inner one that fails takes back only its own writes. Never hold one across a frame.
 class Transaction final {
  public:
-  explicit Transaction(Database& database);
+  explicit Transaction(SQLiteConnection& database);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -140,10 +143,12 @@ class Transaction final {
   void Commit();
 
  private:
-  Database& _database;
+  SQLiteConnection& _database;
   bool _nested;
   bool _committed = false;
 };
+
+inline Transaction SQLiteConnection::BeginTransaction() { return Transaction(*this); }
 
 // A question to one table, which is put anew each time that rows or a count are asked for:
 //
@@ -154,7 +159,7 @@ class Transaction final {
 template <Row R>
 class Query final {
  public:
-  explicit Query(Database& database) : _database(&database), _selection{&R::schema()} {}
+  explicit Query(SQLiteConnection& database) : _database(&database), _selection{&R::schema()} {}
 
   template <class Value, class Owner>
   Query Where(Value Owner::*member, Is comparison, const SqlValue& value) const {
@@ -199,7 +204,8 @@ class Query final {
   R First() const { return ElementAt(0); }
   R ElementAt(int position) const {
     R row;
-    if (position < 0 || !_database->ReadAt(_selection, position, &row)) Database::ThrowNoRow(R::schema());
+    if (position < 0 || !_database->ReadAt(_selection, position, &row))
+      SQLiteConnection::ThrowNoRow(R::schema());
     return row;
   }
 
@@ -211,13 +217,13 @@ class Query final {
     return R::schema().ColumnOf(&probe, &(probe.*member));
   }
 
-  Database* _database;
+  SQLiteConnection* _database;
   Selection _selection;
 };
 
 template <Row R>
-int Database::WriteAll(const std::vector<R>& rows, Writing writing) {
-  Transaction transaction(*this);
+int SQLiteConnection::WriteAll(const std::vector<R>& rows, Writing writing) {
+  auto transaction = BeginTransaction();
   int changed = 0;
   for (const R& row : rows) changed += Write(R::schema(), writing, &row);
   transaction.Commit();
