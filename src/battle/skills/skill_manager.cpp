@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/skills/unit_parameter_skill_controller.h"
 #include "engine/core/saturate.h"
 
 float SkillManager::attackBonus() const {
@@ -17,14 +16,7 @@ std::vector<Ref<UnitParameterSkillController>> SkillManager::GetSkills(const Uni
 }
 
 Value2 SkillManager::GetParameterValue(const UnitBaseController& unit, ParameterType type) const {
-  Value2 total;
-  for (const SkillList* list : {&equipments, &skills}) {
-    for (const auto& any : *list) {
-      const auto* skill = dynamic_cast<const UnitParameterSkillController*>(any.get());
-      if (skill != nullptr && skill->AppliesTo(unit)) skill->AddTo(total, type);
-    }
-  }
-  return total;
+  return UnitParameterCalcurator::GetParameterValue(unit, GetSkills(unit), type, true);
 }
 
 void SkillManager::EndAll() {
