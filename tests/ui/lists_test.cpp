@@ -1,3 +1,4 @@
+#include <array>
 #include <numeric>
 
 #include "ui/lists/array_adapter.h"
@@ -123,6 +124,44 @@ TEST_F(MirroredListTest, DiffReusesItsViewsAndDeleteReplacesThem) {
     EXPECT_EQ(static_cast<bool>(first), type == UpdateType::Diff);
     numbers.object().SetActive(false);
   }
+}
+
+// Knows its rows by their text.
+class NumberTexts final : public ListViewAdapter<int, Text> {
+  Text& OnCreateView(const Template& source, const int& item) override {
+    return *ShowNumber(Instantiate(source), item).Get<Text>();
+  }
+  Text& OnUpdateView(Text& view, const int& item) override {
+    ShowNumber(view.object(), item);
+    return view;
+  }
+  void OnDeleteView(Text& /*view*/, const int& /*item*/) override {}
+};
+
+TEST_F(MirroredListTest, ViewsKnownByTheirComponentShowEveryChangeAndKeepTheSpareOnesOff) {
+  auto& numbers = Node(canvas(), "List").Add<NumberTexts>();
+  numbers.content = numbers.object();
+  numbers.itemTemplate = NUMBER_ROW;
+  numbers.AddRange({1, 2, 3});
+  const Ref<SceneObject> first = numbers.object().child(0);
+  numbers.Insert(0, 9);
+  numbers.RemoveAt(2);
+  numbers.Set(1, 4);
+  EXPECT_FALSE(numbers.Remove(7));
+  driver->Frames();
+  EXPECT_THAT(driver->Texts("List"), ElementsAre("9", "4", "3"));
+
+  numbers.Remove(4);
+  driver->Frames();
+  EXPECT_THAT(driver->Texts("List"), ElementsAre("9", "3"));
+  EXPECT_EQ(numbers.object().childCount(), 4);
+  EXPECT_EQ(Ref<SceneObject>(numbers.object().child(0)), first);
+
+  std::array<int, 3> copy{};
+  numbers.CopyTo(copy, 1);
+  EXPECT_THAT(copy, ElementsAre(0, 9, 3));
+  EXPECT_THROW(numbers.CopyTo(copy, 2), std::out_of_range);
+  EXPECT_THAT(copy, ElementsAre(0, 9, 3));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ Routine LevelUpUnitListAdapter::Preload(int count) {
   co_await pool->Preload(count, CARDS_PER_FRAME);
 }
 
-UnitCardView& LevelUpUnitListAdapter::CreateView(const Template& /*source*/, const TblUserUnit& item) {
-  UnitCardView& view = *pool.value().Rent().Get<UnitCardView>();
-  FillView(view, item);
+SceneObject& LevelUpUnitListAdapter::OnCreateView(const Template& /*source*/, const TblUserUnit& item) {
+  SceneObject& view = pool.value().Rent();
+  OnUpdateView(view, item);
   return view;
 }
 

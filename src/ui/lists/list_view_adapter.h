@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "ui/lists/record_list.h"
 
 // Whether a change replaces all views, or reuses them in place and keeps the spare ones switched off.
 enum class UpdateType { Delete, Diff };
@@ -19,9 +20,29 @@ class IDiffView {
   virtual bool EqualView(const T& item) const = 0;
 };
 
-// Mirrors a list of records into the children of a container, one view to a record however long the list is.
+// Shows one record in each child of `content`, by position: a child that has a record is switched on and
+// handed to `fill`, one beyond the records is switched off, and `create` makes a view for each record
+// beyond the children.
+template <class T, class Fill, class Create>
+void MirrorByPosition(SceneObject& content, const std::vector<T>& records, Fill fill, Create create) {
+  const int reusable = content.childCount();
+  const int count = static_cast<int>(records.size());
+  for (int i = 0; i < reusable; ++i) {
+    SceneObject& view = content.child(i);
+    view.SetActive(i < count);
+    if (i < count) fill(view, records[i]);
+  }
+  for (int i = reusable; i < count; ++i) create(records[i]).SetParent(content);
+}
+
+// Mirrors a list of records into the children of a container, one view to a record however long the list
+// is. `ListViewAdapter<T>` knows its views only as objects; `ListViewAdapter<T, View>`, below, knows them by
+// their component `View`.
+template <class T, class View = void>
+class ListViewAdapter;
+
 template <class T>
-class ListViewAdapter : public Component {
+class ListViewAdapter<T, void> : public Component {
  public:
   Ref<SceneObject> content;
   Template itemTemplate;
@@ -72,35 +93,41 @@ class ListViewAdapter : public Component {
   }
 
   void DiffUpdate() {
-    const int reusable = content->childCount();
-    const int count = static_cast<int>(list.size());
-    for (int i = 0; i < reusable; ++i) {
-      SceneObject& view = content->child(i);
-      view.SetActive(i < count);
-      if (i >= count) continue;
-      const Ref<IDiffView<T>> diff = view.Get<IDiffView<T>>();
-      if (!diff || !diff->EqualView(list[i])) OnUpdateView(view, list[i]);
-    }
-    for (int i = reusable; i < count; ++i) OnCreateView(itemTemplate, list[i]).SetParent(content);
+    MirrorByPosition(
+        *content, list,
+        [this](SceneObject& view, const T& item) {
+          const Ref<IDiffView<T>> diff = view.Get<IDiffView<T>>();
+          if (!diff || !diff->EqualView(item)) OnUpdateView(view, item);
+        },
+        [this](const T& item) -> SceneObject& { return OnCreateView(itemTemplate, item); });
   }
 };
 
-// The same for views that are known by a component of type `View`. They are always reused.
+// The same mirror with the whole list interface, for views known by their component `View`. Every change
+// shows every record again in the view at its position, and switches off the views beyond the list.
 template <class T, class View>
-class TypedListViewAdapter : public ListViewAdapter<T> {
+class ListViewAdapter : public Component, public RecordList<T> {
  public:
-  TypedListViewAdapter() { this->type = UpdateType::Diff; }
+  Ref<SceneObject> content;
+  Template itemTemplate;
 
-  void RebuildAllView() { this->UpdateView(); }
+  // After records were changed in place.
+  void RebuildAllView() { UpdateAllView(); }
   void ClaerWithView() { this->Clear(); }
 
  protected:
-  virtual View& CreateView(const Template& source, const T& item) = 0;
-  virtual void FillView(View& view, const T& item) = 0;
+  virtual View& OnCreateView(const Template& source, const T& item) = 0;
+  virtual View& OnUpdateView(View& view, const T& item) = 0;
+  // Never called here, since the mirror only switches spare views off; for a subclass that takes views away.
+  virtual void OnDeleteView(View& view, const T& item) = 0;
+
+  void UpdateAllView() {
+    MirrorByPosition(
+        *content, this->records(),
+        [this](SceneObject& view, const T& item) { OnUpdateView(*view.Get<View>(), item); },
+        [this](const T& item) -> SceneObject& { return OnCreateView(itemTemplate, item).object(); });
+  }
 
  private:
-  SceneObject& OnCreateView(const Template& source, const T& item) final {
-    return CreateView(source, item).object();
-  }
-  void OnUpdateView(SceneObject& view, const T& item) final { FillView(*view.Get<View>(), item); }
+  void OnListChanged() final { UpdateAllView(); }
 };
