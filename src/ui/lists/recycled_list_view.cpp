@@ -38,10 +38,15 @@ bool RecycledListView::IsComplete() const {
   return (_axis == Y ? view.vertical : view.horizontal) && view.viewport && view.content && _adapter;
 }
 
+float RecycledListView::RowStart(int index) const {
+  if (index <= 0) return _axis == Y ? padding.top : padding.left;
+  return _rowStarts.at(index);
+}
+
 // Returns the length of the whole list.
 float RecycledListView::MeasureRows() {
   const int count = _adapter->Count();
-  float position = _axis == Y ? padding.top : padding.left;
+  float position = RowStart(0);
   _rowStarts.clear();
   for (int i = 0; i < count; ++i) {
     _rowStarts.push_back(position);
@@ -57,7 +62,7 @@ void RecycledListView::CreateView(SceneObject& content) {
   childViews->clear();
 
   const float reach = transform().size()[_axis] + SPARE_ROWS * _adapter->GetViewHeightOrWidth(0);
-  for (int i = 0; i < _adapter->Count() && _rowStarts[i] <= reach; ++i) {
+  for (int i = 0; i < _adapter->Count() && RowStart(i) <= reach; ++i) {
     const Ref<SceneObject> offered = i < std::ssize(spare) ? spare[i] : nullptr;
     if (offered) offered->SetActive(true);
     SceneObject& view = _adapter->GetView(i, offered);
@@ -102,7 +107,7 @@ RecycledListView::Slots::iterator RecycledListView::FindListItem(int index, bool
 }
 
 int RecycledListView::GetFirstVisibleIndex(float distance) const {
-  const float start = _rowStarts.front();
+  const float start = RowStart(0);
   const float pitch = _adapter->GetViewHeightOrWidth(0) + space;
   return distance <= start || pitch <= 0 ? 0 : static_cast<int>((space + (distance - start)) / pitch);
 }
@@ -114,6 +119,5 @@ void RecycledListView::Align(Transform& transform) const {
 
 void RecycledListView::SetViewPosition(SceneObject& view, int index) const {
   Align(view.transform());
-  view.transform().set_anchoredPosition(_axis == Y ? Vec2(0, -_rowStarts[index])
-                                                   : Vec2(_rowStarts[index], 0));
+  view.transform().set_anchoredPosition(_axis == Y ? Vec2(0, -RowStart(index)) : Vec2(RowStart(index), 0));
 }

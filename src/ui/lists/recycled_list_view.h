@@ -31,6 +31,9 @@ class RecycledListView : public Component {
 
   explicit RecycledListView(int axis) : _axis(axis) {}
 
+  // From the content's start to the start of a row, as of the last rebuild.
+  float RowStart(int index) const;
+
  private:
   struct ListData {
     int index;  // The row on show, or -1.
@@ -66,6 +69,9 @@ class VerticalRecycledListView final : public RecycledListView {
 
   VerticalRecycledListView() : RecycledListView(Y) {}
 
+  // How far below the content's top edge the row begins.
+  float GetYPosition(int index) const { return RowStart(index); }
+
  private:
   Vec2 AlignmentPoint() const override { return {static_cast<float>(childAlignment) / 2, 1}; }
 };
@@ -77,6 +83,9 @@ class HorizontalRecycledListView final : public RecycledListView {
   HorizontalChildAlighment childAlignment = HorizontalChildAlighment::Upper;
 
   HorizontalRecycledListView() : RecycledListView(X) {}
+
+  // How far right of the content's left edge the row begins.
+  float GetPosition(int index) const { return RowStart(index); }
 
  private:
   Vec2 AlignmentPoint() const override { return {0, 1 - static_cast<float>(childAlignment) / 2}; }
