@@ -1,19 +1,19 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/outside/store_client.h"
 #include "screens/gacha/gasha_animation.h"
 #include "screens/gacha/gasha_list_item_view.h"
+#include "screens/gacha/gasha_reveal_scheduler.h"
 #include "ui/base_title_page_controller.h"
 
 // The page "Gasha": the gachas on offer, paid for in diamonds or in the store, and the reveal of what they
-// give. Cards are credited the moment they are paid for, and the reveal only shows them. Since the store may
-// deliver at any time, a reveal waits until the page is on show with nothing above it.
+// give. Cards are credited the moment they are paid for, and the reveal only shows them.
 class GashaPageController final : public BaseTitlePageController, public IUIPageLoadAsync {
  public:
   using GashaUIData = ::GashaUIData;
@@ -39,31 +39,20 @@ class GashaPageController final : public BaseTitlePageController, public IUIPage
   bool OnPurchasingCallback(std::optional<PurchaseFailure> failure, const Product& product,
                             const std::string& receipt);
 
-  // Reveals the cards one by one. Several end in "GashaResult", whose closing runs `onFinish`; with none, a
-  // five-star card brings up the review prompt instead.
-  void OnShowGashaAnimation(const std::vector<TblUserUnit>& rows, std::function<void()> onFinish);
+  // Reveals the cards one by one, once the page is free. Several end in "GashaResult", whose closing runs
+  // `onFinish`.
+  void OnShowGashaAnimation(const std::vector<TblUserUnit>& rows, std::function<void()> onFinish) {
+    _reveals.Add(rows, std::move(onFinish));
+  }
 
-  void LateFrame() override { StartNextReveal(); }
+  void LateFrame() override { _reveals.StartNext(*anim); }
 
  private:
-  // The cards of one purchase.
-  struct Haul {
-    std::vector<MstUnit> units;
-    std::function<void()> onFinish;
-  };
-  // How the player has left a unit's reveal.
-  enum class Dismissal { None, Tap, Skip };
-
   void ReadGashas();
   std::vector<std::string> ProductIds() const;
 
   void BuyInStore(const std::string& product_id);
   void BuyWithDiamonds(const MstGasha& mst, int count);
-
-  void StartNextReveal();
-  Routine RevealUndisturbed(Haul haul);
-  Routine Reveal(Haul haul);
-  Routine RevealUnit(MstUnit unit, bool skippable);
 
   // Made anew each time the page prepares. It goes on listening while other pages show.
   std::optional<StoreClient> purchasing;
@@ -73,8 +62,5 @@ class GashaPageController final : public BaseTitlePageController, public IUIPage
   // Keeps a double tap from starting two store purchases.
   bool disableTouch = false;
   bool _isDone = false;
-
-  std::deque<Haul> _unrevealed;
-  RoutineHandle _reveal;
-  Dismissal _dismissal = Dismissal::None;
+  GashaRevealScheduler _reveals{*this};
 };
