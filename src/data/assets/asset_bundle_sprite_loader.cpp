@@ -11,7 +11,7 @@ void AssetBundleSpriteLoader::StartLoadAssetBundle(std::string bundle, std::stri
   assetBundleName = std::move(bundle);
   assetName = std::move(asset);
   _load.Stop();
-  Show(loadingSprite);
+  SetLoadingSprite();
   if (!SetSpriteWhenCached()) StartLoad();
 }
 

@@ -19,7 +19,8 @@ class AssetBundleSpriteLoader final : public Component {
   bool isStartLoad = false;
   bool preserveAspect = true;
   // The picture has been set, or has turned out to be missing.
-  Event<> onFinish;
+  using OnFinishSetSprite = Event<>;
+  OnFinishSetSprite onFinish;
 
   void StartLoadAssetBundle(std::string bundle, std::string asset);
   void StartLoadAssetBundle(const AssetBundleLoaderArguments& arg);
@@ -31,6 +32,7 @@ class AssetBundleSpriteLoader final : public Component {
   void Enabled() override;
 
  private:
+  void SetLoadingSprite() { Show(loadingSprite); }
   bool SetSpriteWhenCached();
   void StartLoad();
   Routine WaitLoadAssetBundle();
