@@ -12,8 +12,8 @@ struct Line {
   int number;
 
   std::string_view Cell(ScriptIndex index) const {
-    const auto column = static_cast<std::size_t>(index);
-    if (column < cells.size()) return cells[column];
+    const int column = ScriptIndexExtention::ToInt(index);
+    if (column < std::ssize(cells)) return cells[column];
     throw StoryScriptError(number,
                            fmt::format("the step needs {} cells and has {}", column + 1, cells.size()));
   }

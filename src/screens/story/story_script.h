@@ -19,6 +19,11 @@ enum class ScriptIndex {
   BGM = 9
 };
 
+struct ScriptIndexExtention {
+  // The column's number, from 0.
+  static constexpr int ToInt(ScriptIndex index) { return static_cast<int>(index); }
+};
+
 // What a step acts on. A script may hold any other number too.
 enum class StoryTarget {
   Background = 1,
