@@ -22,9 +22,17 @@ constexpr T& operator|=(T& a, T b) {
 
 class EnumExtentions final {
  public:
+  // Stops the build where `T` is not an enum, or with `withFlags` not a flag set.
+  template <class T, bool withFlags>
+  static consteval void CheckIsEnum() {
+    static_assert(std::is_enum_v<T>, "the type is not an enum");
+    static_assert(!withFlags || FlagSet<T>, "the enum is not marked as a flag set");
+  }
+
   // True when the two share any bit, not only when `value` has all of `flag`.
-  template <FlagSet T>
+  template <class T>
   static constexpr bool HasFlags(T value, T flag) {
+    CheckIsEnum<T, true>();
     return (static_cast<std::int64_t>(value) & static_cast<std::int64_t>(flag)) != 0;
   }
 };
