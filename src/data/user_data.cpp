@@ -147,26 +147,32 @@ UserData UserData::FromJson(std::string_view text) {
   const Json json = Json::parse(text);
   if (!json.is_object()) throw std::runtime_error("it holds no JSON object");
   UserData wallet;
-  wallet.user_level = WholeNumber(json, "user_level", 0);
-  wallet.user_exp = WholeNumber(json, "user_exp", 0);
-  wallet.userId = json.value("userId", "");
-  wallet.paidReceipts = json.value("_receipts", std::vector<std::string>());
-  wallet.pendingReset = json.value("_pending_reset", 0);
-  wallet._balances = {.gold = WholeNumber<std::int64_t>(json, "_gold", 0),
-                      .diamond = WholeNumber(json, "_diamond", DIAMONDS_WHEN_NOT_IN_FILE),
-                      .redDiamond = WholeNumber<std::int64_t>(json, "_red_diamond", 0)};
-  for (const Json& entry : json.value("_items", Json::array_t())) {
-    if (!entry.is_object()) throw std::runtime_error("an item is no JSON object");
-    const ItemData item{WholeNumber(entry, "i", 0), WholeNumber(entry, "n", 0)};
-    if (std::ranges::count(wallet._items, item.i, &ItemData::i) > 0) {
-      throw std::runtime_error(fmt::format("it lists item {} twice", item.i));
-    }
-    wallet._items.push_back(item);
-  }
+  wallet.OnAfterDeserialize(json);
   return wallet;
 }
 
-void UserData::Save() const {
+void UserData::OnAfterDeserialize(const Json& json) {
+  user_level = WholeNumber(json, "user_level", 0);
+  user_exp = WholeNumber(json, "user_exp", 0);
+  userId = json.value("userId", "");
+  paidReceipts = json.value("_receipts", std::vector<std::string>());
+  pendingReset = json.value("_pending_reset", 0);
+  _balances = {.gold = WholeNumber<std::int64_t>(json, "_gold", 0),
+               .diamond = WholeNumber(json, "_diamond", DIAMONDS_WHEN_NOT_IN_FILE),
+               .redDiamond = WholeNumber<std::int64_t>(json, "_red_diamond", 0)};
+  for (const Json& entry : json.value("_items", Json::array_t())) {
+    if (!entry.is_object()) throw std::runtime_error("an item is no JSON object");
+    const ItemData item{WholeNumber(entry, "i", 0), WholeNumber(entry, "n", 0)};
+    if (std::ranges::count(_items, item.i, &ItemData::i) > 0) {
+      throw std::runtime_error(fmt::format("it lists item {} twice", item.i));
+    }
+    _items.push_back(item);
+  }
+}
+
+void UserData::Save() const { files::WriteWhole(GetFilePath(), Crypt::Encrypt(OnBeforeSerialize().dump())); }
+
+Json UserData::OnBeforeSerialize() const {
   Json items = Json::array();
   for (const ItemData& item : _items) items.push_back({{"i", item.i}, {"n", item.n}});
   Json json = {{"user_level", user_level},
@@ -178,5 +184,5 @@ void UserData::Save() const {
                {"_red_diamond", _balances.redDiamond}};
   if (!paidReceipts.empty()) json["_receipts"] = paidReceipts;
   if (pendingReset != 0) json["_pending_reset"] = pendingReset;
-  files::WriteWhole(GetFilePath(), Crypt::Encrypt(json.dump()));
+  return json;
 }

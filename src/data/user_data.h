@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,10 @@ class UserData final {
 
  private:
   static UserData FromJson(std::string_view text);
+  // The two steps between the wallet and its file's JSON object: what is written, and what the wallet takes
+  // from what was read. A member that is missing keeps its default.
+  nlohmann::ordered_json OnBeforeSerialize() const;
+  void OnAfterDeserialize(const nlohmann::ordered_json& json);
   // What the file holds, without the listeners.
   UserData Copy() const;
   void Take(UserData&& changed);
