@@ -16,7 +16,10 @@ std::vector<Ref<UnitParameterSkillController>> SkillManager::GetSkills(const Uni
 }
 
 Value2 SkillManager::GetParameterValue(const UnitBaseController& unit, ParameterType type) const {
-  return UnitParameterCalcurator::GetParameterValue(unit, GetSkills(unit), type, true);
+  Value2 total;
+  UnitParameterCalcurator::AddParameterValue(unit, equipments.items(), type, total);
+  UnitParameterCalcurator::AddParameterValue(unit, skills.items(), type, total);
+  return total;
 }
 
 void SkillManager::EndAll() {

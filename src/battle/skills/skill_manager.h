@@ -35,7 +35,7 @@ class SkillManager final : public SingletonComponent<SkillManager> {
 
   // The parameter skills that apply to a unit, equipment first.
   std::vector<Ref<UnitParameterSkillController>> GetSkills(const UnitBaseController& unit) const;
-  // What those make of one stat.
+  // What those make of one stat, without building the list.
   Value2 GetParameterValue(const UnitBaseController& unit, ParameterType type) const;
 
   // Raises the count only: it takes the start of a skill to turn the chain on or to lengthen anything.

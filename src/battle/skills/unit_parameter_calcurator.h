@@ -32,6 +32,11 @@ class UnitParameterCalcurator final {
   static Value2 GetParameterValue(const UnitBaseController& c,
                                   std::span<const Ref<UnitParameterSkillController>> skills,
                                   ParameterType type, bool hasFilter);
+  // Adds to `total` what the skills that `FilterSkills` would keep make of one stat, without building that
+  // list: the battle asks at every hit.
+  static void AddParameterValue(const UnitBaseController& c,
+                                std::span<const std::shared_ptr<IUnitSkillController>> skills,
+                                ParameterType type, Value2& total);
 
   // An equipment's value with `num` copies owned: each beyond the first adds 1, or 0.01 to a factor.
   static float CalcurateParam(const MstEquipment& mst, int num);
