@@ -26,6 +26,6 @@ Template AssetSource::LoadTemplate(const std::string& name) {
 TextAsset AssetSource::LoadText(const std::string& name) const {
   TextAsset text = ReadFile(name + ".txt");
   if (!text) return ReadFile(name + ".bytes");
-  text->erase(0, text->size() - utf8::WithoutByteOrderMark(*text).size());
+  utf8::DropByteOrderMark(*text);
   return text;
 }

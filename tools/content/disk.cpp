@@ -14,7 +14,7 @@ namespace content {
 
 std::string ReadText(const fs::path& file) {
   std::string text = files::Read(file);
-  text.erase(0, text.size() - utf8::WithoutByteOrderMark(text).size());
+  utf8::DropByteOrderMark(text);
   return text;
 }
 

@@ -51,9 +51,8 @@ std::string Encode(std::u32string_view characters) {
   return text;
 }
 
-std::string_view WithoutByteOrderMark(std::string_view text) {
-  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
-  return text;
+void DropByteOrderMark(std::string& text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.erase(0, BYTE_ORDER_MARK.size());
 }
 
 }  // namespace utf8

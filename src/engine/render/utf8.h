@@ -12,7 +12,7 @@ char32_t Take(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
-// A text as a file holds it, without the byte-order mark that some editors put in front of UTF-8.
-std::string_view WithoutByteOrderMark(std::string_view text);
+// Takes off the byte-order mark that some editors put in front of a UTF-8 file, when there is one.
+void DropByteOrderMark(std::string& text);
 
 }  // namespace utf8
