@@ -58,8 +58,8 @@ void MasterDBClient::Open() {
     database->RequireIntact();
     _connection = std::move(database);
   } catch (...) {
-    // Unlike a save, this file can be had again from its bundle. Gone, it is installed anew at the next
-    // start, with or without a manifest.
+    // Unlike a save, this file can be had again from its bundle. Gone, it is installed anew, with or
+    // without a manifest: at once when it was the file already in place, else at the next start.
     SQLiteConnection::DeleteFiles(GetFilePath());
     throw;
   }
