@@ -14,7 +14,7 @@ class DBClient {
   std::filesystem::path GetFilePath() const;
 
   // Closes the connection.
-  void Dispose() { _connection.reset(); }
+  virtual void Dispose() { _connection.reset(); }
   // Closes it and deletes the file.
   void Delete();
 

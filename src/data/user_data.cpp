@@ -9,6 +9,7 @@
 
 #include "data/crypt.h"
 #include "data/data_services2.h"
+#include "data/save_transaction.h"
 #include "data/unreadable_file.h"
 #include "engine/core/faults.h"
 #include "engine/core/run.h"
@@ -60,6 +61,10 @@ UserData UserData::LoadSaveData() {
   }
 }
 
+void UserData::ReadAgainIfLoaded() {
+  if (*shared) (*shared)->Take(LoadSaveData());
+}
+
 void UserData::DeleteSaveData() {
   std::filesystem::remove(GetFilePath());
   shared->reset();
@@ -95,19 +100,11 @@ void UserData::SetItemNum(int item_id, int num) {
   }
 }
 
-void UserData::SaveWith(const std::function<void(UserData&)>& change, const std::function<void()>& commit) {
-  UserData changed = Copy();
-  change(changed);
-  changed.Save();
-  if (commit) {
-    try {
-      commit();
-    } catch (...) {
-      Faults::Guard("saving the wallet as it was", [this] { Save(); });
-      throw;
-    }
-  }
-  Take(std::move(changed));
+void UserData::SaveWith(const std::function<void(UserData&)>& change) {
+  if (this != &CreateInstance()) throw std::logic_error("only the wallet of the run is saved");
+  SaveTransaction trade;
+  change(trade.wallet());
+  trade.Commit();
 }
 
 void UserData::SaveWith(const Balances& balances) {
@@ -130,17 +127,23 @@ UserData UserData::Copy() const {
   return copy;
 }
 
-// The listeners hear of the balances last, when all else has changed.
+// The listeners hear of the balances last, when all has changed, so that what they do cannot come between
+// the wallet and its file.
 void UserData::Take(UserData&& changed) {
+  const Balances before = _balances;
   paidReceipts = std::move(changed.paidReceipts);
   pendingReset = changed.pendingReset;
   user_level = changed.user_level;
   user_exp = changed.user_exp;
   userId = std::move(changed.userId);
   _items = std::move(changed._items);
-  set_redDiamond(changed.redDiamond());
-  set_diamond(changed.diamond());
-  set_gold(changed.gold());
+  _balances = {Capped(changed.gold()), Capped(changed.diamond()), Capped(changed.redDiamond())};
+  const auto tell = [](const OnChangeValue& event, std::int64_t old, std::int64_t now) {
+    Faults::Guard("telling of a change of the wallet", [&] { event(old, now); });
+  };
+  tell(onRedDiamondChange, before.redDiamond, _balances.redDiamond);
+  tell(onDiamondChange, before.diamond, _balances.diamond);
+  tell(onGoldChange, before.gold, _balances.gold);
 }
 
 UserData UserData::FromJson(std::string_view text) {
@@ -170,7 +173,9 @@ void UserData::OnAfterDeserialize(const Json& json) {
   }
 }
 
-void UserData::Save() const { files::WriteWhole(GetFilePath(), Crypt::Encrypt(OnBeforeSerialize().dump())); }
+std::string UserData::Serialized() const { return OnBeforeSerialize().dump(); }
+
+std::string UserData::FileText() const { return Crypt::Encrypt(Serialized()); }
 
 Json UserData::OnBeforeSerialize() const {
   Json items = Json::array();

@@ -10,8 +10,9 @@
 
 #include "engine/core/event.h"
 
-// The player's wallet: gold, diamonds, red diamonds and items, kept in one enciphered file. It never saves
-// itself; whoever changes it calls `Save` once the whole change is made.
+// The player's wallet: gold, diamonds, red diamonds and items, kept in one enciphered file. It changes only
+// as part of a change of the save (`SaveTransaction`), which lands whole with its rows and preferences or not
+// at all; the wallet in use changes only once its file holds the change.
 class UserData final {
  public:
   // No balance goes above this. There is no lower bound.
@@ -19,7 +20,8 @@ class UserData final {
   static constexpr const char* FILE_NAME = "3e709711-306d-4c54-bd2d-ebb3294af565";
 
   // The old balance and the new one. Raised by every set, even of the same value, while the old one still
-  // stands.
+  // stands; and when a change of the save lands, once everything has changed. A listener that fails then is
+  // reported, and the wallet stays as stored.
   using OnChangeValue = Event<std::int64_t, std::int64_t>;
 
   struct Balances {
@@ -57,12 +59,11 @@ class UserData final {
   int GetItemNum(int item_id) const;
   void SetItemNum(int item_id, int num);
 
-  // Replaces the file in one step.
-  void Save() const;
-  // Saves the wallet as `change` leaves a copy of it, and only then changes the wallet itself, so that a
-  // failure changes nothing. `commit` stores what goes with the change, once the file holds it; when that
-  // fails, the file is saved again as the wallet still is.
-  void SaveWith(const std::function<void(UserData&)>& change, const std::function<void()>& commit = {});
+  // What the file holds for this wallet.
+  std::string FileText() const;
+
+  // A change of the save that changes only the wallet, as `change` leaves a copy of it.
+  void SaveWith(const std::function<void(UserData&)>& change);
   void SaveWith(const Balances& balances);
 
   OnChangeValue onGoldChange;
@@ -81,14 +82,21 @@ class UserData final {
   std::string userId;
 
  private:
+  friend class SaveTransaction;
+
   static UserData FromJson(std::string_view text);
+  // The file's JSON text, before it is enciphered.
+  std::string Serialized() const;
   // The two steps between the wallet and its file's JSON object: what is written, and what the wallet takes
   // from what was read. A member that is missing keeps its default.
   nlohmann::ordered_json OnBeforeSerialize() const;
   void OnAfterDeserialize(const nlohmann::ordered_json& json);
   // What the file holds, without the listeners.
   UserData Copy() const;
+  // Becomes what `changed` holds, and then tells the listeners of the balances.
   void Take(UserData&& changed);
+  // The run's wallet, if it has been read, reads its file again.
+  static void ReadAgainIfLoaded();
 
   Balances _balances;
   std::vector<ItemData> _items;  // In the order in which they were first owned.

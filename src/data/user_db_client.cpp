@@ -4,17 +4,21 @@
 #include <array>
 
 #include "data/rows/gasha_rows.h"
+#include "data/rows/prepared_file_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
+#include "data/save_transaction.h"
+#include "data/storage_failure.h"
 #include "data/unreadable_file.h"
 #include "platform/net/web_request.h"
 #include "platform/packaged_resources.h"
+#include "platform/preference_store.h"
 
 namespace {
 
 // Early seeds lack these.
-std::array<const TableSchema*, 2> LateTables() {
-  return {&TblEventQuestAllClearHistory::schema(), &TblStoreReceipt::schema()};
+std::array<const TableSchema*, 3> LateTables() {
+  return {&TblEventQuestAllClearHistory::schema(), &TblStoreReceipt::schema(), &TblPreparedFile::schema()};
 }
 
 void RequireSave(SQLiteConnection& database) {
@@ -54,10 +58,18 @@ void UserDBClient::Open() {
         std::make_unique<SQLiteConnection>(GetFilePath(), SQLiteConnection::Access::ReadWriteCreate);
     // Before the first write, so that a damaged save is left as it is.
     RequireSave(*database);
-    database->UseWriteAheadLog();
+    database->UseRollbackJournal();
     for (const TableSchema* table : LateTables()) database->CreateTable(*table);
     _connection = std::move(database);
   } catch (const std::exception& error) {
+    if (IsStorageFailure(std::current_exception())) throw;
     throw UnreadableFile("セーブデータ", GetFilePath().string(), error.what());
   }
+  PreferenceStore::WriteThrough(_connection->native());
+  SaveTransaction::CompletePrepared(*_connection);
+}
+
+void UserDBClient::Dispose() {
+  if (_connection) PreferenceStore::WriteOwn();
+  DBClient::Dispose();
 }

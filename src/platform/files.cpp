@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/run.h"
 #include "platform/file_descriptor.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,19 @@ constexpr std::string_view UNFINISHED = ".unfinished-", UNIQUE = "XXXXXX";
   throw files::WriteFailure(error, std::generic_category(), "cannot write " + path.string());
 }
 
-bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+const RunLocal<files::StepCheck> stepCheck;
+
+// Whether the step may go ahead; otherwise errno tells why not.
+bool Allowed(files::Step step, const fs::path& path) {
+  if (!Run::exists() || !*stepCheck) return true;
+  const int error = (*stepCheck)(step, path);
+  if (error == 0) return true;
+  errno = error;
+  return false;
+}
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
+  if (!Allowed(files::Step::Write, path)) return false;
   while (!bytes.empty()) {
     const ssize_t written = write(file.get(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return false;
@@ -38,6 +51,7 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
 
 // Makes a rename last. Some file systems cannot sync a folder; the file is in place all the same.
 void SyncFolder(const fs::path& path) {
+  if (!Allowed(files::Step::Sync, path)) return;
   const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder) fsync(folder.get());
 }
@@ -78,7 +92,8 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
   std::string temporary = fmt::format("{}{}{}", path.string(), UNFINISHED, UNIQUE);
   const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file) FailToWrite(path);
-  if (!WriteAll(file, bytes) || fsync(file.get()) != 0 || rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!WriteAll(file, bytes, path) || !Allowed(Step::Sync, path) || fsync(file.get()) != 0 ||
+      !Allowed(Step::Rename, path) || rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     unlink(temporary.c_str());
     FailToWrite(path, error);
@@ -87,9 +102,19 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
 }
 
 void Move(const fs::path& from, const fs::path& to) {
-  if (rename(from.c_str(), to.c_str()) != 0) Fail("move " + from.string() + " to", to);
+  if (!Allowed(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) {
+    FailToWrite(to);
+  }
   SyncFolder(fs::absolute(to).parent_path());
 }
+
+bool SetAside(const fs::path& path) {
+  std::error_code kept_in_place;
+  fs::rename(path, path.string() + ".damaged", kept_in_place);
+  return !kept_in_place;
+}
+
+void CheckSteps(StepCheck check) { *stepCheck = std::move(check); }
 
 void DeleteUnfinished(const fs::path& folder) {
   const auto is_unfinished = [](const fs::path& file) {

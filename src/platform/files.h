@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
 // Puts a file in the place of another in one step, which lasts through a power cut.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Moves a damaged file aside, to its name with ".damaged" added, where it takes no part in the game but can
+// still be looked at. False when it could not be moved, as in a folder that cannot be written.
+bool SetAside(const std::filesystem::path& path);
+
+// The steps by which a write reaches the disk.
+enum class Step { Write, Sync, Rename };
+// Asked before every step of `WriteWhole` and `Move` in this run: an error number other than 0 fails the
+// step with it, as the system would. For tests that fail a chosen step, or stop the program there.
+using StepCheck = std::function<int(Step step, const std::filesystem::path& path)>;
+void CheckSteps(StepCheck check);
 
 // Deletes, anywhere below the folder, the new bytes of the writes that a stopped program never finished. Only
 // for a folder that nothing else is writing to.

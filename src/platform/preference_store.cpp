@@ -12,32 +12,32 @@
 
 #include "engine/core/faults.h"
 #include "engine/core/run.h"
+#include "platform/files.h"
 
 namespace {
 
 using Value = std::variant<std::int64_t, double, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-// The table of preferences and its copy in memory, which changes only once the table has.
+constexpr const char* SHARED_SCHEMA = "preferences";
+
+// Whether SQLite found the file to be something other than a sound database.
+bool IsDamage(const SQLite::Exception& error) {
+  const int code = error.getErrorCode() & 0xff;
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
+}
+
+// The table of preferences and its copy in memory, which changes only once the table has. It is written
+// through a connection of its own, or through one that it has been handed along with other files.
 class Table final {
  public:
-  explicit Table(const std::filesystem::path& file)
-      : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-    // A commit to the write-ahead log is a plain write: safe against a kill without waiting for the disk.
-    _database.exec(
-        "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
-        "CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    SQLite::Statement rows(_database, "SELECT key, value FROM preference");
-    while (rows.executeStep()) {
-      const SQLite::Column value = rows.getColumn(1);
-      Value& kept = _values[rows.getColumn(0).getString()];
-      if (value.isInteger()) {
-        kept = value.getInt64();
-      } else if (value.isFloat()) {
-        kept = value.getDouble();
-      } else {
-        kept = value.getString();
-      }
+  explicit Table(std::filesystem::path file) : _file(std::move(file)) {
+    try {
+      OpenOwn();
+    } catch (const SQLite::Exception& error) {
+      if (!IsDamage(error)) throw;
+      SetAside(error.what());
+      OpenOwn();
     }
   }
 
@@ -48,7 +48,8 @@ class Table final {
 
   void Set(const std::string& key, Value value) {
     if (const Value* old = Find(key); old != nullptr && *old == value) return;
-    SQLite::Statement write(_database, "INSERT OR REPLACE INTO preference VALUES (?, ?)");
+    SQLite::Statement write(*_database,
+                            fmt::format("INSERT OR REPLACE INTO {}.preference VALUES (?, ?)", _schema));
     write.bind(1, key);
     std::visit([&](const auto& held) { write.bind(2, held); }, value);
     write.exec();
@@ -56,39 +57,113 @@ class Table final {
   }
 
   void Delete(const std::string& key) {
-    SQLite::Statement erase(_database, "DELETE FROM preference WHERE key = ?");
+    SQLite::Statement erase(*_database, fmt::format("DELETE FROM {}.preference WHERE key = ?", _schema));
     erase.bind(1, key);
     erase.exec();
     _values.erase(key);
   }
 
-  void Flush() { _database.exec("PRAGMA wal_checkpoint(FULL)"); }
+  void WriteThrough(SQLite::Database& connection) {
+    if (_database == &connection) return;
+    SQLite::Statement attach(connection, fmt::format("ATTACH DATABASE ? AS {}", SHARED_SCHEMA));
+    attach.bind(1, _file.string());
+    attach.exec();
+    _own.reset();
+    _database = &connection;
+    _schema = SHARED_SCHEMA;
+    Prepare();
+  }
 
-  // Each transaction keeps the values in memory as they were when it began. Only an inner one is a savepoint,
-  // whose rollback could need a disk that has run full.
+  void WriteOwn() {
+    if (_own) return;
+    const std::string schema = std::exchange(_schema, "main");
+    SQLite::Database& shared = *std::exchange(_database, nullptr);
+    Faults::Guard("handing the preferences back",
+                  [&] { shared.exec(fmt::format("DETACH DATABASE {}", schema)); });
+    OpenOwn();
+  }
+
+  void ReadAgain() {
+    Values values;
+    SQLite::Statement rows(*_database, fmt::format("SELECT key, value FROM {}.preference", _schema));
+    while (rows.executeStep()) {
+      const SQLite::Column value = rows.getColumn(1);
+      Value& kept = values[rows.getColumn(0).getString()];
+      if (value.isInteger()) {
+        kept = value.getInt64();
+      } else if (value.isFloat()) {
+        kept = value.getDouble();
+      } else {
+        kept = value.getString();
+      }
+    }
+    _values = std::move(values);
+  }
+
+  // Each transaction keeps the values in memory as they were when it began. One that begins inside another
+  // transaction of the connection is a savepoint, whose rollback could need a disk that has run full.
   void Begin() {
-    _database.exec(_before.empty() ? "BEGIN IMMEDIATE" : "SAVEPOINT preferences");
-    _before.push_back(_values);
+    const bool outermost = sqlite3_get_autocommit(_database->getHandle()) != 0;
+    _database->exec(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT preferences");
+    _begun.push_back({outermost, _values});
   }
 
   void Commit() {
-    _database.exec(_before.size() == 1 ? "COMMIT" : "RELEASE preferences");
-    _before.pop_back();
+    _database->exec(_begun.back().outermost ? "COMMIT" : "RELEASE preferences");
+    _begun.pop_back();
   }
 
   void RollBack() {
-    const bool outermost = _before.size() == 1;
-    _values = std::move(_before.back());
-    _before.pop_back();
+    const bool outermost = _begun.back().outermost;
+    _values = std::move(_begun.back().values);
+    _begun.pop_back();
     // After some errors, such as a full disk, SQLite has already rolled everything back.
-    if (sqlite3_get_autocommit(_database.getHandle()) != 0) return;
-    _database.exec(outermost ? "ROLLBACK" : "ROLLBACK TO preferences; RELEASE preferences");
+    if (sqlite3_get_autocommit(_database->getHandle()) != 0) return;
+    _database->exec(outermost ? "ROLLBACK" : "ROLLBACK TO preferences; RELEASE preferences");
   }
 
  private:
-  SQLite::Database _database;
+  struct Begun {
+    bool outermost;
+    Values values;
+  };
+
+  void OpenOwn() {
+    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _database = &*_own;
+    Prepare();
+    ReadAgain();
+  }
+
+  // A rollback journal, so that a connection that also writes other files commits them all at once, and
+  // full syncs, so that a commit outlasts a power cut.
+  void Prepare() {
+    _database->exec(
+        fmt::format("PRAGMA {0}.journal_mode = TRUNCATE; PRAGMA {0}.synchronous = FULL;"
+                    "CREATE TABLE IF NOT EXISTS {0}.preference (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+                    _schema));
+    if (_database->execAndGet(fmt::format("PRAGMA {}.quick_check(1)", _schema)).getString() != "ok") {
+      throw SQLite::Exception("the preferences fail their check", SQLITE_CORRUPT);
+    }
+  }
+
+  // The damaged file goes aside with its journals, which belong to it alone.
+  void SetAside(std::string_view why) {
+    _own.reset();
+    Faults::Report(_file.string(), fmt::format("the file is damaged and was set aside: {}", why));
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+      const std::filesystem::path journal = _file.string() + suffix;
+      if (std::filesystem::exists(journal)) files::SetAside(journal);
+    }
+    if (!files::SetAside(_file)) throw std::runtime_error("the damaged preferences cannot be set aside");
+  }
+
+  std::filesystem::path _file;
+  std::optional<SQLite::Database> _own;
+  SQLite::Database* _database = nullptr;
+  std::string _schema = "main";
   Values _values;
-  std::vector<Values> _before;
+  std::vector<Begun> _begun;
 };
 
 const RunLocal<std::optional<Table>> opened;
@@ -110,7 +185,8 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
   try {
     opened->emplace(file);
   } catch (const SQLite::Exception& error) {
-    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
+    throw SQLite::Exception(fmt::format("cannot open {}: {}", file.string(), error.what()),
+                            error.getErrorCode());
   }
 }
 
@@ -152,7 +228,13 @@ bool PreferenceStore::HasKey(std::string_view key) { return table().Find(key) !=
 
 void PreferenceStore::DeleteKey(std::string_view key) { table().Delete(std::string(key)); }
 
-void PreferenceStore::Flush() { table().Flush(); }
+void PreferenceStore::WriteThrough(SQLite::Database& connection) { table().WriteThrough(connection); }
+
+void PreferenceStore::WriteOwn() {
+  if (*opened) (*opened)->WriteOwn();
+}
+
+void PreferenceStore::ReadAgain() { table().ReadAgain(); }
 
 PreferenceStore::Transaction::Transaction() { table().Begin(); }
 

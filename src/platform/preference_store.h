@@ -5,9 +5,15 @@
 #include <string>
 #include <string_view>
 
-// Small values that outlive the run, under case-sensitive keys. A set has reached the operating system when
-// it returns, so it survives the game being killed; reads come from memory. A key that is absent, or holds
-// another kind of value (whole number, real number or text), reads as the fallback. Texts may hold any bytes.
+namespace SQLite {
+class Database;
+}
+
+// Small values that outlive the run, under case-sensitive keys, in an SQLite file of their own. A set has
+// reached the disk when it returns, unless a transaction holds it; reads come from memory. A key that is
+// absent, or holds another kind of value (whole number, real number or text), reads as the fallback. Texts
+// may hold any bytes. A file that is not a sound database is set aside at the start, and every preference
+// reads as its fallback.
 class PreferenceStore final {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
@@ -24,8 +30,13 @@ class PreferenceStore final {
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
-  // Waits for the disk, so that everything set so far also survives a power cut.
-  static void Flush();
+  // From here on the file is written through `connection`, which attaches it as the schema "preferences",
+  // so that its transactions take the preferences along with its own files: a commit lands in all or none.
+  // The connection must outlive the hand-over, which ends with `WriteOwn`.
+  static void WriteThrough(SQLite::Database& connection);
+  static void WriteOwn();
+  // Reads every value from the file again, after a transaction that wrote some of them was rolled back.
+  static void ReadAgain();
 
   // Makes the sets and deletions of its lifetime one unit: unless `Commit` is reached, they are taken back,
   // from memory too. Transactions nest. Never hold one across a frame.

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
-#include <system_error>
 
 #include "engine/core/faults.h"
 #include "engine/core/run.h"
@@ -25,9 +24,7 @@ std::filesystem::path FileOf(std::string_view name) {
 
 void SetAside(const std::filesystem::path& file, std::string_view why) {
   Faults::Report(file.string(), fmt::format("the file is damaged and was set aside: {}", why));
-  std::error_code kept_in_place;
-  std::filesystem::rename(file, file.string() + ".damaged", kept_in_place);
-  if (kept_in_place) stuck->insert(file);
+  if (!files::SetAside(file)) stuck->insert(file);
 }
 
 }  // namespace

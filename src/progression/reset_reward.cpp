@@ -41,12 +41,6 @@ void StartOver(SQLiteConnection& save) {
   save.Execute("UPDATE t_user_unit SET unit_level = 1, current_level_group_index = 0;");
 }
 
-// The count goes last, and then the wallet's note that it is still to be stored.
-void StoreCount(UserData& wallet, int count) {
-  PreferenceStore::SetInt(RESET_NUM_KEY, count);
-  wallet.SaveWith([](UserData& stored) { stored.pendingReset = 0; });
-}
-
 }  // namespace
 
 const GameConfig::ResetRewardConfig& ResetReward::config() {
@@ -87,32 +81,33 @@ int ResetReward::GetNormalDiamondNum() {
   return TruncateToInt32(upgrades.GetValue(UpgradeID::NORMAL_DIAMOND_IN_RESET));
 }
 
+// Saves of earlier versions paid a reset's reward first, noting the reset in the wallet, and stored the
+// progress afterwards.
 void ResetReward::FinishInterruptedReset() {
-  UserData& wallet = UserData::CreateInstance();
-  if (wallet.pendingReset == 0) return;
-  if (wallet.pendingReset > GetResetNum()) {
-    auto transaction = UserDB().BeginTransaction();
-    StartOver(UserDB());
-    transaction.Commit();
-  }
-  StoreCount(wallet, std::max(wallet.pendingReset, GetResetNum()));
+  const int pending = UserData::CreateInstance().pendingReset;
+  if (pending == 0) return;
+  TradeWithWallet(
+      [pending] {
+        if (pending > GetResetNum()) StartOver(UserDB());
+        PreferenceStore::SetInt(RESET_NUM_KEY, std::max(pending, GetResetNum()));
+      },
+      [](UserData& wallet) { wallet.pendingReset = 0; });
 }
 
 std::int64_t ResetReward::ResetProgressAndAddReward() {
   const std::int64_t red = EstimateGetDiamondNum();
   const int base_gold = MainQuests::GetQuest(BASE_GOLD_QUEST)->base_gold;
 
-  // The count cannot be rolled back, so it is stored last. The wallet notes which reset it has paid for: when
-  // the game stops before the rest is stored, the next start finishes that reset.
-  const int count = ClampToInt32(std::int64_t{GetResetNum()} + 1);
-  TradeWithWallet([] { StartOver(UserDB()); },
-                  [&](UserData& wallet) {
-                    wallet.set_gold(GetResetInitialGold());
-                    wallet.AddDiamond(GetNormalDiamondNum());
-                    wallet.AddRedDiamond(red);
-                    wallet.pendingReset = count;
-                  });
-  StoreCount(UserData::CreateInstance(), count);
+  TradeWithWallet(
+      [] {
+        StartOver(UserDB());
+        PreferenceStore::SetInt(RESET_NUM_KEY, ClampToInt32(std::int64_t{GetResetNum()} + 1));
+      },
+      [&](UserData& wallet) {
+        wallet.set_gold(GetResetInitialGold());
+        wallet.AddDiamond(GetNormalDiamondNum());
+        wallet.AddRedDiamond(red);
+      });
 
   PlayerCardDataModel::CacheUnitData(true);
   GameDataManager::instance()->maxBaseGold = base_gold;

@@ -1,7 +1,7 @@
 #include "progression/wallet_trade.h"
 
-#include "data/data_services2.h"
-#include "platform/preference_store.h"
+#include "data/save_transaction.h"
+#include "engine/core/faults.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
@@ -21,16 +21,14 @@ void ReadPlayerRowsAgain() {
 
 bool TradeWithWallet(const std::function<bool()>& grant, const std::function<void(UserData&)>& pay) {
   try {
-    auto rows = UserDB().BeginTransaction();
-    PreferenceStore::Transaction preferences;
+    SaveTransaction trade;
+    if (trade.settledEarlierChange()) ReadPlayerRowsAgain();
     if (!grant()) return false;
-    UserData::CreateInstance().SaveWith(pay, [&] {
-      rows.Commit();
-      preferences.Commit();
-    });
+    pay(trade.wallet());
+    trade.Commit();
     return true;
   } catch (...) {
-    ReadPlayerRowsAgain();
+    Faults::Guard("reading the player's rows again", ReadPlayerRowsAgain);
     throw;
   }
 }

@@ -6,14 +6,13 @@
 
 #include "data/user_data.h"
 
-// What the player gets and what the wallet pays for it, or pays out for it, kept together: a level bought
-// with gold, an event opened with red diamonds, the reward of an achievement taken. The two lie apart, the
-// grant in the user database and the preferences and the payment in the wallet's file. So the grant is
-// written first and committed only once the file holds the payment; when the payment cannot be saved, the
-// grant is rolled back, the models read their rows again and the error goes on to the player. Nothing is had
-// for free, and nothing is paid for in vain.
+// What the player gets and what the wallet pays for it, or pays out for it, as one change of the save
+// (`SaveTransaction`): a level bought with gold, an event opened with red diamonds, a won quest and its
+// rewards. It lands whole or not at all; when it cannot land, the models read their rows again and the error
+// goes on to the player. Nothing is had for free, and nothing is paid for in vain.
 //
-// A grant that returns false found nothing to grant after all: then nothing is stored and nothing paid.
+// A grant that returns false found nothing to grant after all: then nothing is stored and nothing paid. `pay`
+// changes the wallet as the trade leaves it, which the game's wallet becomes only once the trade has landed.
 bool TradeWithWallet(const std::function<bool()>& grant, const std::function<void(UserData&)>& pay);
 
 template <std::invocable Grant>

@@ -125,7 +125,7 @@ TEST_F(DatabaseTest, AFailedTransactionTakesBackOnlyItsOwnWrites) {
 
 TEST_F(DatabaseTest, TheGamesTablesCarryTheirKeysDefaultsAndChecks) {
   EXPECT_EQ(MasterTables().size(), 20u);
-  EXPECT_EQ(UserTables().size(), 17u);
+  EXPECT_EQ(UserTables().size(), 18u);
   for (const TableSchema* table : MasterTables()) db.Execute(table->CREATE_SQL);
   for (const TableSchema* table : UserTables()) db.Execute(table->CREATE_SQL);
 

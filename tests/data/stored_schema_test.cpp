@@ -101,6 +101,7 @@ const std::map<std::string, std::string> USER = {
     {"t_quest_best_time",
      "stage_id INTEGER key, quest_id INTEGER key, difficulty INTEGER key default '0'" + BEST_TIME_COLUMNS},
     {"t_stage", "stage_id INTEGER key, is_show BOOLEAN default '0', is_new BOOLEAN default '1'"},
+    {"t_prepared_file", "file_name VARCHAR key, generation INTEGER"},
     {"t_stage_reward",
      "stage_id INTEGER key, difficulty INTEGER key, has_get_one_star_reward BOOLEAN default '0', "
      "has_get_full_star_reward BOOLEAN default '0'"},

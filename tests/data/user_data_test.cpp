@@ -3,27 +3,28 @@
 #include <limits>
 
 #include "data/crypt.h"
+#include "data/rows/stage_rows.h"
+#include "data/save_transaction.h"
 #include "data/unreadable_file.h"
+#include "engine/core/faults.h"
 #include "platform/files.h"
-#include "support/platform_test.h"
+#include "support/data_test.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-class WalletTest : public PlatformTest {
- protected:
-  static UserData& wallet() { return UserData::CreateInstance(); }
-};
+using WalletTest = DataTest;
 
 TEST_F(WalletTest, TheFileIsTheEncipheredJsonAndKeepsAFullBalanceExactly) {
   EXPECT_EQ(wallet().diamond(), 3000);
-  wallet().set_gold(UserData::MAX_VALUE);
-  wallet().set_redDiamond(-5);
-  wallet().SetItemNum(9, 0);
-  wallet().SetItemNum(2, 7);
   EXPECT_FALSE(exists(UserData::GetFilePath()));
-  wallet().Save();
+  wallet().SaveWith([](UserData& changed) {
+    changed.set_gold(UserData::MAX_VALUE);
+    changed.set_redDiamond(-5);
+    changed.SetItemNum(9, 0);
+    changed.SetItemNum(2, 7);
+  });
 
   // Made by `openssl enc -aes-128-cbc -nopad -a -A` with the default key, from this text padded with zeros:
   // {"user_level":0,"user_exp":0,"userId":"","_items":[{"i":9,"n":0},{"i":2,"n":7}],
@@ -56,25 +57,48 @@ TEST_F(WalletTest, ListenersHearTheCappedValueWhileTheOldOneStands) {
 }
 
 TEST_F(WalletTest, AChangeIsMadeOnlyOnceItAndWhatGoesWithItAreStored) {
-  wallet().SetItemNum(3, 2);
-  wallet().Save();
+  wallet().SaveWith([](UserData& changed) { changed.SetItemNum(3, 2); });
   const std::string before = files::Read(UserData::GetFilePath());
-  int heard = 0;
-  wallet().onGoldChange.Subscribe([&](std::int64_t, std::int64_t) { ++heard; });
+  std::vector<std::array<std::int64_t, 3>> heard;
+  wallet().onGoldChange.Subscribe([&](std::int64_t old, std::int64_t now) {
+    heard.push_back({old, now, wallet().GetItemNum(3)});
+  });
   const auto pay = [](UserData& changed) {
     changed.AddGold(5);
     changed.AddItemNum(3, -2);
   };
 
-  EXPECT_THROW(wallet().SaveWith(pay, [] { throw std::runtime_error("the rest was not stored"); }),
-               std::runtime_error);
+  {
+    SaveTransaction abandoned;
+    pay(abandoned.wallet());
+    TblStage stage;
+    stage.stage_id = 4;
+    UserDB().Insert(stage);
+  }
   EXPECT_EQ(files::Read(UserData::GetFilePath()), before);
-  EXPECT_EQ(std::tuple(wallet().gold(), wallet().GetItemNum(3), heard), std::tuple(0, 2, 0));
+  EXPECT_FALSE(UserDB().Find<TblStage>(4));
+  EXPECT_EQ(std::tuple(wallet().gold(), wallet().GetItemNum(3), heard.size()), std::tuple(0, 2, 0u));
 
   wallet().SaveWith(pay);
-  EXPECT_EQ(std::tuple(wallet().gold(), wallet().GetItemNum(3), heard), std::tuple(5, 0, 1));
+  // The listener hears of the change when all of it stands, the items too.
+  EXPECT_EQ(heard, (decltype(heard){{0, 5, 0}}));
   const UserData saved = UserData::LoadSaveData();
   EXPECT_EQ(std::tuple(saved.gold(), saved.GetItemNum(3)), std::tuple(5, 0));
+}
+
+TEST_F(WalletTest, AListenerThatFailsLeavesTheWalletAsStored) {
+  wallet().onDiamondChange.Subscribe(
+      [](std::int64_t, std::int64_t) { throw std::runtime_error("a full disk"); });
+  int heard = 0;
+  wallet().onGoldChange.Subscribe([&](std::int64_t, std::int64_t) { ++heard; });
+  wallet().SaveWith([](UserData& changed) {
+    changed.AddDiamond(-100);
+    changed.AddGold(7);
+  });
+  EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("a full disk")));
+  EXPECT_EQ(std::tuple(wallet().diamond(), wallet().gold(), heard), std::tuple(2900, 7, 1));
+  Restart();
+  EXPECT_EQ(std::tuple(wallet().diamond(), wallet().gold()), std::tuple(2900, 7));
 }
 
 TEST_F(WalletTest, AbsentMembersHaveDefaultsAndForeignOnesAreIgnored) {

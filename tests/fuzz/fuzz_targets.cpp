@@ -120,7 +120,7 @@ void ReadWallet(std::string_view bytes) {
   const std::string_view rest = bytes.substr(1);
   files::WriteWhole(UserData::GetFilePath(), bytes[0] & 1 ? Crypt::Encrypt(rest) : std::string(rest));
   const UserData read = UserData::LoadSaveData();
-  read.Save();
+  files::WriteWhole(UserData::GetFilePath(), read.FileText());
   const UserData again = UserData::LoadSaveData();
   Expect(again.gold() == read.gold() && again.diamond() == read.diamond() &&
              again.redDiamond() == read.redDiamond() && again.userId == read.userId &&

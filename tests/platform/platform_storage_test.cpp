@@ -31,7 +31,6 @@ TEST_F(PlatformStorageTest, PreferencesOfEveryKindComeBackAfterARestart) {
   PreferenceStore::SetString("digits", "007");
   PreferenceStore::SetInt("gone", 1);
   PreferenceStore::DeleteKey("gone");
-  PreferenceStore::Flush();
   Restart();
 
   EXPECT_EQ(PreferenceStore::GetInt("int"), INT_MIN);

@@ -185,8 +185,8 @@ std::vector<StorageFailureTest::Trade> StorageFailureTest::Trades() {
       {"a limit break",
        [this, step] {
          PlayerCardDataModel::LevelUp(step.level, RECRUIT);
-         UserData::CreateInstance().SetItemNum(step.item_id, step.num);
-         UserData::CreateInstance().Save();
+         UserData::CreateInstance().SaveWith(
+             [step](UserData& wallet) { wallet.SetItemNum(step.item_id, step.num); });
          OpenLevelUp(LIMIT_BREAK_BUTTON);
        },
        [this] { driver->Tap(LIMIT_BREAK_OK); },

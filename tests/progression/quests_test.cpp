@@ -377,7 +377,8 @@ TEST_F(ResetTest, AFailureInItsLastStatementChangesNothing) {
   ExpectNothingChanged();
 }
 
-// As if the game had stopped right after the wallet was saved, or after the count too.
+// Earlier versions paid first and noted the reset in the wallet. As if such a game had stopped right after
+// the wallet was saved, or after the count too.
 TEST_F(ResetTest, AResetThatWasPaidIsFinishedOnceAtTheNextStart) {
   struct Case {
     int storedCount;
@@ -387,8 +388,12 @@ TEST_F(ResetTest, AResetThatWasPaidIsFinishedOnceAtTheNextStart) {
     SCOPED_TRACE(c.storedCount);
     Restart();
     ResetReward::SetResetNum(c.storedCount);
-    wallet().pendingReset = 1;
-    wallet().SaveWith({500, 3350, 67});
+    wallet().SaveWith([](UserData& paid) {
+      paid.pendingReset = 1;
+      paid.set_gold(500);
+      paid.set_diamond(3350);
+      paid.set_redDiamond(67);
+    });
     for (int start = 0; start < 2; ++start) {
       Restart();
       ResetReward::FinishInterruptedReset();
@@ -402,9 +407,11 @@ TEST_F(ResetTest, AResetThatWasPaidIsFinishedOnceAtTheNextStart) {
 }
 
 TEST_F(ResetTest, AWalletThatCannotBeSavedChangesNothing) {
-  std::filesystem::remove(UserData::GetFilePath());
-  std::filesystem::create_directory(UserData::GetFilePath());
-  EXPECT_ANY_THROW(ResetReward::ResetProgressAndAddReward());
+  files::CheckSteps([](files::Step, const std::filesystem::path&) { return ENOSPC; });
+  EXPECT_THROW(ResetReward::ResetProgressAndAddReward(), files::WriteFailure);
+  files::CheckSteps({});
+  ExpectNothingChanged();
+  Restart();
   ExpectNothingChanged();
 }
 

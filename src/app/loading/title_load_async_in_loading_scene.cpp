@@ -106,8 +106,8 @@ void CheckFirstLoginInADay() {
 
 Routine OpenDatabases(View view, Manifest manifest) {
   view->UpdateProgress("データベース初期化中", 0.1f);
-  UserData::CreateInstance();  // A damaged wallet stops the start before anything is written.
   co_await DataServices2::instance()->Initialize(manifest);
+  UserData::CreateInstance();  // Once the save's opening has put a prepared wallet in place.
   ResetReward::FinishInterruptedReset();
 
   view->UpdateProgress("データベース初期化中", 0.8f);

@@ -211,9 +211,12 @@ void SQLiteConnection::RequireIntact() {
   }
 }
 
-void SQLiteConnection::UseWriteAheadLog() {
-  _state->connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+// A write-ahead log would make each file commit on its own.
+void SQLiteConnection::UseRollbackJournal() {
+  _state->connection.exec("PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL");
 }
+
+SQLite::Database& SQLiteConnection::native() { return _state->connection; }
 
 void SQLiteConnection::DeleteFiles(const std::filesystem::path& file) {
   std::filesystem::remove(file);

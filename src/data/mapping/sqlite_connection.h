@@ -10,6 +10,10 @@
 #include "data/mapping/sql_value.h"
 #include "data/mapping/table_schema.h"
 
+namespace SQLite {
+class Database;
+}
+
 // How a column is compared with a value.
 enum class Is { Equal, NotEqual, Below, AtMost, Above, AtLeast };
 
@@ -100,9 +104,11 @@ class SQLiteConnection final {
   void RequireTable(const TableSchema& table);
   // An error unless the file is a sound database with at least one table. Reads the whole file.
   void RequireIntact();
-  // From here on a commit survives the death of the process without waiting for the disk. A power cut can
-  // lose the last commits, but leaves the file sound.
-  void UseWriteAheadLog();
+  // From here on a commit has reached the disk when it returns, and one that also writes attached files
+  // lands in all of them or in none, whenever the process or the machine stops.
+  void UseRollbackJournal();
+  // The connection itself, for a store below the rows that joins its transactions.
+  SQLite::Database& native();
 
   // Deletes a database that nobody has open, with the journals that SQLite keeps beside it.
   static void DeleteFiles(const std::filesystem::path& file);
@@ -141,6 +147,8 @@ class Transaction final {
   Transaction& operator=(const Transaction&) = delete;
 
   void Commit();
+  // Whether it began inside another, whose commit is the one that counts.
+  bool nested() const { return _nested; }
 
  private:
   SQLiteConnection& _database;

@@ -3,6 +3,7 @@
 #include "data/rows/achievement_rows.h"
 #include "data/rows/equipment_rows.h"
 #include "data/rows/gasha_rows.h"
+#include "data/rows/prepared_file_rows.h"
 #include "data/rows/quest_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
@@ -86,6 +87,12 @@ const TableSchema& TblEventQuestBestTime::schema() {
   return table;
 }
 
+const TableSchema& TblPreparedFile::schema() {
+  using R = TblPreparedFile;
+  static const TableSchema table("t_prepared_file", {ROW_COLUMN(file_name).Key(), ROW_COLUMN(generation)});
+  return table;
+}
+
 const TableSchema& TblQuest::schema() {
   using R = TblQuest;
   static const TableSchema table("t_quest",
@@ -160,6 +167,7 @@ const std::vector<const TableSchema*>& UserTables() {
                                                          &TblEventQuest::schema(),
                                                          &TblEventQuestAllClearHistory::schema(),
                                                          &TblEventQuestBestTime::schema(),
+                                                         &TblPreparedFile::schema(),
                                                          &TblQuest::schema(),
                                                          &TblQuestBestTime::schema(),
                                                          &TblStage::schema(),

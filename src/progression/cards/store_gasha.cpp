@@ -11,6 +11,7 @@
 #include "progression/cards/player_card_data_model.h"
 #include "progression/rewards/reward_utility.h"
 #include "progression/rewards/weekly_bonus.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -21,48 +22,38 @@ std::optional<MstGasha> SellerOf(const std::string& product_id) {
   return std::nullopt;
 }
 
-// Stores both the cards and the receipt, or neither.
-std::vector<TblUserUnit> DrawAgainst(const std::string& receipt, const MstGasha& mst, int count) {
-  try {
-    auto transaction = UserDB().BeginTransaction();
-    UserDB().Insert(TblStoreReceipt{receipt});
-    std::vector<TblUserUnit> units = GashaUtility::DoGacha(mst, count);
-    if (!units.empty()) transaction.Commit();
-    return units;
-  } catch (...) {
-    PlayerCardDataModel::CacheUnitData(true);  // The cache may have run ahead of what was rolled back.
-    throw;
-  }
-}
-
-// The wallet holds a receipt only once it is saved with it, so a delivery whose save failed pays at the next.
-std::optional<std::int64_t> PayBonusIfOwed(const std::string& receipt) {
-  UserData& wallet = UserData::CreateInstance();
-  if (std::ranges::count(wallet.paidReceipts, receipt) != 0) return std::nullopt;
-  const std::int64_t bonus = StoreGasha::BonusGold();
-  wallet.SaveWith([&](UserData& paid) {
-    paid.AddGold(bonus);
-    paid.paidReceipts.push_back(receipt);
-  });
-  return bonus;
-}
-
 }  // namespace
 
+// The receipt, the cards, their count and the bonus land together. Saves of earlier versions stored the
+// cards and the bonus apart, so a receipt may have its cards and still owe its bonus; the wallet lists the
+// receipts whose bonus it holds.
 std::optional<StoreGasha::Goods> StoreGasha::Credit(const std::string& product_id,
                                                     const std::string& receipt) {
   const std::optional<MstGasha> mst = SellerOf(product_id);
   if (!mst) return std::nullopt;
   const bool ten_draw = mst->gasha_store_id() != product_id;
+  const bool delivered = UserDB().Find<TblStoreReceipt>(receipt).has_value();
+  const bool bonus_owed =
+      ten_draw && std::ranges::count(UserData::CreateInstance().paidReceipts, receipt) == 0;
 
   Goods goods;
-  if (!UserDB().Find<TblStoreReceipt>(receipt)) {
-    goods.units = DrawAgainst(receipt, *mst, ten_draw ? GashaUtility::TEN_DRAW : 1);
-    if (goods.units.empty()) return std::nullopt;
-    AchievementManager::instance().AddValueAndCheckAchieved(AchievementType::PayingGashaNum,
-                                                            std::ssize(goods.units));
-  }
-  if (ten_draw) goods.bonusGold = PayBonusIfOwed(receipt);
+  const bool credited = TradeWithWallet(
+      [&] {
+        if (delivered) return true;
+        UserDB().Insert(TblStoreReceipt{receipt});
+        goods.units = GashaUtility::DoGacha(*mst, ten_draw ? GashaUtility::TEN_DRAW : 1);
+        if (goods.units.empty()) return false;
+        AchievementManager::instance().AddValueAndCheckAchieved(AchievementType::PayingGashaNum,
+                                                                std::ssize(goods.units));
+        return true;
+      },
+      [&](UserData& wallet) {
+        if (!bonus_owed) return;
+        goods.bonusGold = BonusGold();
+        wallet.AddGold(*goods.bonusGold);
+        wallet.paidReceipts.push_back(receipt);
+      });
+  if (!credited) return std::nullopt;
   return goods;
 }
 

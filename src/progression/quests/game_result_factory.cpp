@@ -8,6 +8,7 @@
 #include "progression/rewards/reward_utility.h"
 #include "progression/rewards/weekly_bonus.h"
 #include "progression/upgradable_parameter_model.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -74,27 +75,30 @@ ResultData GameResultFactory::SettleWin(const Victory& victory) {
   GameDataManager& game = *GameDataManager::instance();
   if (!game.quest) throw std::logic_error("a battle was won without a quest");
   IMstQuest& quest = *game.quest;
+  bool first_full_star = false;
   ResultData data{.isWin = true,
                   .time = victory.time,
                   .quest = game.quest,
                   .clearStatus = ClearStatus::Cleared,
                   .setShowQuestSelected = true};
 
+  // The progress, its counters and its rewards land together, or the battle is as if it had not been won.
   // Against an opponent's deck, the player row is whatever the last real quest left behind.
-  bool first_full_star = false;
-  if (dynamic_cast<const PvPQuest*>(&quest) == nullptr) {
-    if (!game.t_quest) throw std::logic_error("a quest was won without its player row");
-    data.clearStatus = Judge(quest, victory);
-    first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
-                      QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
-    StoreProgress(*game.t_quest, data);
-  }
-
-  UserData::CreateInstance().SaveWith([&](UserData& wallet) {
-    PayGold(wallet, data);
-    if (first_full_star) PayFullStarDiamonds(wallet, data);
-    if (quest.drop_item_id != 0) PayDrop(wallet, data);
-  });
+  const bool real_quest = dynamic_cast<const PvPQuest*>(&quest) == nullptr;
+  if (real_quest && !game.t_quest) throw std::logic_error("a quest was won without its player row");
+  TradeWithWallet(
+      [&] {
+        if (!real_quest) return;
+        data.clearStatus = Judge(quest, victory);
+        first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
+                          QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
+        StoreProgress(*game.t_quest, data);
+      },
+      [&](UserData& wallet) {
+        PayGold(wallet, data);
+        if (first_full_star) PayFullStarDiamonds(wallet, data);
+        if (quest.drop_item_id != 0) PayDrop(wallet, data);
+      });
 
   data.videoAds =
       RewardUtility::CreateVideoAdUIArgument(data.clearStatus, quest.GetMaxBaseGold(),

@@ -40,8 +40,6 @@ void LeaveGold::SaveDateTime(std::int64_t now) {
   if (HasSavedDateTime()) return;
   cacheSaveTime = now;
   PreferenceStore::SetString(LEAVE_TIME_KEY, Scrambled(std::to_string(now)));
-  // The app is on its way to the background, where it may be killed without notice.
-  PreferenceStore::Flush();
 }
 
 std::optional<DateTime> LeaveGold::LoadDateTime() {
