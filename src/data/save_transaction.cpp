@@ -62,6 +62,11 @@ void PutInPlace(int generation) {
 
 }  // namespace
 
+Event<const UserData&, const UserData&>& SaveTransaction::onWalletChanging() {
+  static const RunLocal<Event<const UserData&, const UserData&>> event;
+  return *event;
+}
+
 void SaveTransaction::CompletePrepared(SQLiteConnection& save) {
   const int generation = CommittedGeneration(save);
   const bool landed = fs::exists(PreparedWallet(generation));
@@ -116,6 +121,7 @@ void SaveTransaction::CommitOutermost() {
   UserData& stored = UserData::CreateInstance();
   const std::string text = _own->Serialized();
   if (text != stored.Serialized()) {
+    onWalletChanging()(stored, *_own);
     _prepared = ++ledger->written;
     files::WriteWhole(PreparedWallet(*_prepared), _own->FileText());
     UserDB().InsertOrReplace(TblPreparedFile{UserData::FILE_NAME, *_prepared});

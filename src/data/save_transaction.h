@@ -33,6 +33,10 @@ class SaveTransaction final {
   // all: whoever keeps copies of player rows must then read them again.
   bool settledEarlierChange() const { return _settledEarlier; }
 
+  // Heard in each change that changes the wallet, just before its commit, with the wallet as stored and as
+  // the change leaves it: what a listener stores lands with the change, and an error of its stops it.
+  static Event<const UserData&, const UserData&>& onWalletChanging();
+
   // At the opening of the user database, before the wallet is read: the start's half of the rule above.
   static void CompletePrepared(SQLiteConnection& save);
 

@@ -6,6 +6,7 @@
 #include "app/base/application_time.h"
 #include "data/master_db_client.h"
 #include "data/rows/achievement_type_names.h"
+#include "data/save_transaction.h"
 #include "data/user_data.h"
 #include "engine/core/saturate.h"
 #include "platform/preference_store.h"
@@ -58,9 +59,12 @@ AchievementManager::AchievementManager(std::function<std::int64_t()> day_key) : 
 
 void AchievementManager::FollowTheGame() {
   using enum AchievementType;
-  UserData& wallet = UserData::CreateInstance();
-  wallet.onGoldChange.Subscribe(*this, Bind(*this, &AchievementManager::CountGain, GoldNum));
-  wallet.onDiamondChange.Subscribe(*this, Bind(*this, &AchievementManager::CountGain, DiamondNum));
+  // The gains are counted in the change of the save that makes them, so that they land with it.
+  SaveTransaction::onWalletChanging().Subscribe(*this,
+                                                [this](const UserData& stored, const UserData& changed) {
+                                                  CountGain(GoldNum, stored.gold(), changed.gold());
+                                                  CountGain(DiamondNum, stored.diamond(), changed.diamond());
+                                                });
   PlayerCardDataModel::onLevelUp().Subscribe(*this, [this](int, int level) { CountLevelUp(level); });
   PlayerCardDataModel::onChangeTotalUnitNum().Subscribe(
       *this, [this](int total) { SetValueAndCheckAchieved(UnitNum, total); });

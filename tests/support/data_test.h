@@ -31,8 +31,10 @@ class DataTest : public PlatformTest {
 
   GameConfig config;
 
- private:
+ protected:
+  // Opens the databases as the title's loading does, in a run whose platform is open.
   void Boot();
 
+ private:
   std::unique_ptr<SQLiteConnection> _content;
 };

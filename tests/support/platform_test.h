@@ -38,8 +38,10 @@ class PlatformTest : protected PlatformTestFolder, public EngineTest {
 
   Platform::Options options;
 
- private:
+ protected:
+  // Opens the platform on the folder, in a run that has none.
   void Open();
 
+ private:
   std::map<std::string, Hash128> _published;
 };

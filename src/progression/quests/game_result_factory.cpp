@@ -88,23 +88,23 @@ ResultData GameResultFactory::SettleWin(const Victory& victory) {
   if (real_quest && !game.t_quest) throw std::logic_error("a quest was won without its player row");
   TradeWithWallet(
       [&] {
-        if (!real_quest) return;
-        data.clearStatus = Judge(quest, victory);
-        first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
-                          QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
-        StoreProgress(*game.t_quest, data);
+        if (real_quest) {
+          data.clearStatus = Judge(quest, victory);
+          first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
+                            QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
+          StoreProgress(*game.t_quest, data);
+        }
+        data.videoAds = RewardUtility::CreateVideoAdUIArgument(data.clearStatus, quest.GetMaxBaseGold(),
+                                                               WeeklyBonus::instance(),
+                                                               game.config.resetRewardConfig, nullptr);
+        quest.OnFinishClearProcess(data);
       },
       [&](UserData& wallet) {
         PayGold(wallet, data);
         if (first_full_star) PayFullStarDiamonds(wallet, data);
         if (quest.drop_item_id != 0) PayDrop(wallet, data);
       });
-
-  data.videoAds =
-      RewardUtility::CreateVideoAdUIArgument(data.clearStatus, quest.GetMaxBaseGold(),
-                                             WeeklyBonus::instance(), game.config.resetRewardConfig, nullptr);
   game.previousBattleStatus = GameDataManager::BattleStatus::Win;
-  quest.OnFinishClearProcess(data);
   return data;
 }
 

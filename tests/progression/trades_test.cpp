@@ -1,0 +1,278 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "data/rows/achievement_rows.h"
+#include "data/rows/equipment_rows.h"
+#include "data/rows/stage_rows.h"
+#include "data/rows/tables.h"
+#include "data/rows/unit_rows.h"
+#include "data/save_transaction.h"
+#include "engine/core/faults.h"
+#include "platform/files.h"
+#include "progression/achievement_manager.h"
+#include "progression/cards/gasha_utility.h"
+#include "progression/cards/limit_break_model.h"
+#include "progression/cards/player_card_data_model.h"
+#include "progression/equipment/equipment_model.h"
+#include "progression/equipment/equipment_shop_model.h"
+#include "progression/quests/daily_quest_model.h"
+#include "progression/quests/event_quest_model.h"
+#include "progression/quests/stage_quest_model.h"
+#include "progression/reset_reward.h"
+#include "progression/rewards/leave_gold.h"
+#include "progression/upgradable_parameter_model.h"
+#include "progression/wallet_trade.h"
+#include "support/faulty_storage.h"
+#include "support/progression_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Ahead of the fixture's databases, so that every connection counts.
+struct CountingDisk {
+  CountingDisk() { FaultyStorage::Install(); }
+};
+
+// Every kind of trade, each a change of the user database, the preferences and the wallet at once, failed
+// and killed at each step of the disk that it takes: a fresh start finds the stores as they were before it
+// or as they are after it, never a mix.
+class TradesTest : protected CountingDisk, public ProgressionTest {
+ protected:
+  struct Trade {
+    std::string name;
+    std::function<void()> arrange;  // In a run of its own, before the trade.
+    std::function<void()> trade;
+  };
+
+  TradesTest() {
+    for (const int id : {7, 8})
+      content().Insert(MstUnit{.unit_id = id, .rarity = 1, .limit_break_group_id = 1});
+    for (int level = 1; level <= 12; ++level)
+      content().Insert(MstUnitLevelParameter{7, level, 100 * level, level});
+    content().InsertAll<MstLimitBreakLevel>({{1, 30, 0, 0}, {2, 10, 4, 3}});
+    content().InsertAll<MstLimitBreakLevelGroup>({{1, 1}, {1, 2}});
+    content().InsertAll<MstGetCardData>({{1, 8, 1, 2}});
+    AddChain<MstQuest>(0, 0, 2);
+    AddChain<MstQuest>(1, 0, 2);
+    content().InsertAll<MstEquipment>(
+        {{.id = 1, .rarity = 1}, {.id = 2, .rarity = 1}, {.id = 3, .rarity = 1}});
+    content().Insert(MstEquipmentShop{.rarity = 1, .initial_cost = 100});
+    content().Insert(MstAchievement{.id = 1,
+                                    .is_daily = true,
+                                    .type = static_cast<int>(AchievementType::LoginInADay),
+                                    .value = 1,
+                                    .reward_type = static_cast<int>(RewardType::Diamond),
+                                    .reward_value = 100});
+    UserDB().Execute("INSERT INTO t_stage (stage_id, is_show) VALUES (0, 1), (1, 0)");
+    UserDB().Insert(TblUserUnit{.unit_id = 7, .unit_level = 8, .num = 3});
+    options.fixedTime = START_TIME;
+    Restart();
+    StageQuestModel::Initialize();
+    AchievementManager::instance().InitializeIfNeeded();
+    wallet().SaveWith([](UserData& rich) {
+      rich.set_gold(100'000);
+      rich.set_redDiamond(10'000);
+      rich.SetItemNum(4, 5);
+    });
+  }
+
+  std::vector<Trade> Trades();
+
+  // Ends the run and puts the data folder as `saved` holds it: nothing of the run goes along.
+  void Restore(const fs::path& saved) {
+    RestartRun();
+    fs::remove_all(options.dataFolder);
+    fs::copy(saved, options.dataFolder, fs::copy_options::recursive);
+  }
+  // A start, as the game's own, on whatever the folder holds.
+  void Start() {
+    options.fixedTime = START_TIME + DAY;
+    Open();
+    Boot();
+  }
+  void Reopen() {
+    RestartRun();
+    Start();
+  }
+  void Save(const fs::path& copy) {
+    RestartRun();  // Nothing is open while the files are copied.
+    fs::remove_all(copy);
+    fs::copy(options.dataFolder, copy, fs::copy_options::recursive);
+    Start();
+  }
+
+  // Every stored row, preference and the wallet, as text.
+  static std::string Stores() {
+    SQLite::Database& save = UserDB().native();
+    std::string text;
+    for (const TableSchema* table : UserTables()) {
+      std::vector<int> order;
+      for (std::size_t column = 1; column <= table->columns.size(); ++column) order.push_back(column);
+      SQLite::Statement rows(
+          save, fmt::format("SELECT * FROM {} ORDER BY {}", table->name, fmt::join(order, ", ")));
+      text += table->name + ":";
+      while (rows.executeStep()) {
+        for (int column = 0; column < rows.getColumnCount(); ++column)
+          text += " " + rows.getColumn(column).getString();
+        text += ";";
+      }
+      text += "\n";
+    }
+    SQLite::Statement preferences(save, "SELECT key, quote(value) FROM preferences.preference ORDER BY key");
+    while (preferences.executeStep()) {
+      text += fmt::format("{} = {}\n", preferences.getColumn(0).getString(),
+                          preferences.getColumn(1).getString());
+    }
+    const std::optional<std::string> wallet = files::ReadIfExists(UserData::GetFilePath());
+    return text + "wallet: " + (wallet ? UserData::LoadSaveData().FileText() : "none");
+  }
+};
+
+std::vector<TradesTest::Trade> TradesTest::Trades() {
+  const auto unlock = UpgradeID::UNLOCK_EQUIPMENT_AND_CHANGE_RATE;
+  return {
+      {"a level-up",
+       {},
+       [] {
+         TradeWithWallet([] { return PlayerCardDataModel::LevelUp(10, 7); },
+                         [](UserData& wallet) { wallet.AddGold(-4500); });
+       }},
+      {"a limit break", [] { PlayerCardDataModel::LevelUp(10, 7); },
+       [] {
+         TradeWithWallet([] { LimitBreakModel::DoLimitBreak(*PlayerCardDataModel::GetCachedTblUserUnit(7)); },
+                         [](UserData& wallet) { wallet.AddItemNum(4, -3); });
+       }},
+      {"a draw for diamonds",
+       {},
+       [] {
+         TradeWithWallet([] { return !GashaUtility::DoGacha({.get_card_id = 1}, 10).empty(); },
+                         [](UserData& wallet) { wallet.AddDiamond(-1500); });
+       }},
+      {"an upgrade that unlocks equipment",
+       {},
+       [unlock] {
+         TradeWithWallet(
+             [unlock] {
+               UpgradableParameterModel::instance().GetMstData(unlock).OnUnlock();
+               UpgradableParameterModel::instance().Upgrade(unlock, 1);
+             },
+             [](UserData& wallet) { wallet.AddRedDiamond(-100); });
+       }},
+      {"a piece of equipment", [] { EquipmentShopModel::instance().DrawDailyProducts(); },
+       [] {
+         EquipmentShopModel& shop = EquipmentShopModel::instance();
+         const auto products = shop.LoadProducts();
+         if (products.empty()) throw std::logic_error("nothing is on sale");
+         const int piece = products.front().equipment_id;
+         TradeWithWallet([&] { shop.BuyProduct(piece); },
+                         [](UserData& wallet) { wallet.AddRedDiamond(-100); });
+       }},
+      {"the reward of an achievement",
+       {},
+       [] { AchievementManager::instance().Receieve(UserDB().Get<TblAchievement>(1)); }},
+      {"gold earned while away", [] { LeaveGold::instance().SaveDateTime(START_TIME); },
+       [] {
+         TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(); },
+                         [](UserData& wallet) { wallet.AddGold(800); });
+       }},
+      {"the bonus for the last quest",
+       {},
+       [] {
+         TradeWithWallet(
+             [] { GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::TAKEN); },
+             [](UserData& wallet) { wallet.AddRedDiamond(5); });
+       }},
+      {"a won quest",
+       {},
+       [] {
+         Win({0, 1, 0}, PERFECT);
+       }},
+      {"a progress reset",
+       [] {
+         Win({0, 1, 0}, PERFECT);
+         Win({0, 2, 0});
+       },
+       [] { ResetReward::ResetProgressAndAddReward(); }},
+  };
+}
+
+TEST_F(TradesTest, EachLandsWholeOrNotAtAllWhereverTheDiskFailsOrTheGameIsKilled) {
+  const fs::path start = folder.path() / "start", before = folder.path() / "before";
+  Save(start);
+  for (const Trade& trade : Trades()) {
+    SCOPED_TRACE(trade.name);
+    Restore(start);
+    Start();
+    if (trade.arrange) trade.arrange();
+    Save(before);
+    const std::string stored_before = Stores();
+    trade.trade();
+    Reopen();
+    const std::string stored_after = Stores();
+    ASSERT_NE(stored_before, stored_after);
+    const auto expect_whole = [&](int step) {
+      const std::string found = Stores();
+      EXPECT_TRUE(found == stored_before || found == stored_after) << "at step " << step << ", a mix:\n"
+                                                                   << found << "\n\nbefore:\n"
+                                                                   << stored_before << "\n\nafter:\n"
+                                                                   << stored_after;
+      return found;
+    };
+
+    for (int step = 1;; ++step) {
+      Restore(before);
+      Start();
+      bool struck = false;
+      {
+        const FaultyStorage failing(FaultyStorage::Mode::Fail, step);
+        try {
+          trade.trade();
+        } catch (...) {
+          // Told to the player; what counts is what the next start finds.
+        }
+        struck = FaultyStorage::struck();
+      }
+      Faults::Take();
+      Reopen();
+      const std::string found = expect_whole(step);
+      if (!struck) {
+        EXPECT_EQ(found, stored_after) << "with no failure, at " << step << " steps";
+        break;
+      }
+      if (HasFailure()) return;
+    }
+
+    for (int step = 1;; ++step) {
+      Restore(before);
+      const pid_t game = fork();
+      if (game == 0) {
+        Start();
+        const FaultyStorage killing(FaultyStorage::Mode::Kill, step);
+        try {
+          trade.trade();
+        } catch (...) {
+          _exit(3);
+        }
+        _exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(game, &status, 0), game);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << step;
+      Start();
+      const std::string found = expect_whole(step);
+      if (!killed) {
+        EXPECT_EQ(found, stored_after);
+        break;
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
+}  // namespace
