@@ -7,6 +7,7 @@
 
 #include "data/rows/achievement_rows.h"
 #include "data/rows/equipment_rows.h"
+#include "data/rows/gasha_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
 #include "data/rows/unit_rows.h"
@@ -17,6 +18,7 @@
 #include "progression/cards/gasha_utility.h"
 #include "progression/cards/limit_break_model.h"
 #include "progression/cards/player_card_data_model.h"
+#include "progression/cards/store_gasha.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
 #include "progression/quests/daily_quest_model.h"
@@ -57,6 +59,10 @@ class TradesTest : protected CountingDisk, public ProgressionTest {
     content().InsertAll<MstLimitBreakLevel>({{1, 30, 0, 0}, {2, 10, 4, 3}});
     content().InsertAll<MstLimitBreakLevelGroup>({{1, 1}, {1, 2}});
     content().InsertAll<MstGetCardData>({{1, 8, 1, 2}});
+    content().Insert(
+        MstGasha{.id = 1, .get_card_id = 1, .android_store_id = "one", .android_store_id_10 = "ten"});
+    content().Execute("INSERT INTO m_event (event_id, start_at, diamond_num) VALUES (5, ?, 30)",
+                      {START_TIME});
     AddChain<MstQuest>(0, 0, 2);
     AddChain<MstQuest>(1, 0, 2);
     content().InsertAll<MstEquipment>(
