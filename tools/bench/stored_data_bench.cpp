@@ -13,11 +13,14 @@
 #include "engine/frame_loop.h"
 #include "platform/platform.h"
 #include "progression/achievement_manager.h"
+#include "progression/cards/player_card_data_model.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/quests/game_result_factory.h"
+#include "progression/wallet_trade.h"
 
 // Reading one row by its key, through the row mapping and with a bare prepared statement as the yardstick;
-// and settling a win for a player who has cleared everything. All of it on real files.
+// settling a win for a player who has cleared everything; and one trade, a level-up bought with gold, from
+// the grant to the wallet in place. All of it on real files.
 
 namespace {
 
@@ -50,6 +53,10 @@ void FillDatabases() {
   CreateTables(save, UserTables());
   for (int i = 0; i < UNITS * LEVELS; ++i)
     master.Insert(MstUnitLevelParameter{i / LEVELS, i % LEVELS, i, i, 1.5f});
+  for (int id = 0; id < UNITS; ++id) master.Insert(MstUnit{.unit_id = id, .limit_break_group_id = 1});
+  master.Insert(MstLimitBreakLevel{1, LEVELS, 0, 0});
+  master.Insert(MstLimitBreakLevelGroup{1, 1});
+  save.Insert(TblUserUnit{.unit_id = 0, .unit_level = 1, .num = 1});
   for (int i = 0; i < STAGES * QUESTS * DIFFICULTIES; ++i) {
     AddClearedQuest(master, save, {i % STAGES, i / STAGES % QUESTS + 1, i / STAGES / QUESTS});
   }
@@ -134,5 +141,22 @@ void SettleWinWithEveryQuestCleared(benchmark::State& state) {
   }
 }
 BENCHMARK(SettleWinWithEveryQuestCleared)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The levels go up and down again in turn, so that every round writes.
+void LevelUpTrade(benchmark::State& state) {
+  const FinishedGame game;
+  AchievementManager::instance().InitializeIfNeeded();
+  UserData::CreateInstance().SaveWith([](UserData& wallet) { wallet.set_gold(UserData::MAX_VALUE / 2); });
+  int level = 1;
+  for (auto _ : state) {
+    level = level % (LEVELS - 2) + 1;
+    const bool levelled = TradeWithWallet([level] { return PlayerCardDataModel::LevelUp(level + 1, 0); },
+                                          [](UserData& wallet) { wallet.AddGold(-100); });
+    if (!levelled) state.SkipWithError("the level-up was refused");
+    if (level == LEVELS - 2) UserDB().Execute("UPDATE t_user_unit SET unit_level = 1");
+    FrameLoop::Step(0);
+  }
+}
+BENCHMARK(LevelUpTrade)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
