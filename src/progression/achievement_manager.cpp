@@ -210,10 +210,6 @@ void AchievementManager::MarkReceived(TblAchievement row) {
   for (const AchievementType type : opened_types) SetValueAndCheckAchieved(type, GetValue(type, 0));
 }
 
-void AchievementManager::AddValue(RewardType type, int value) {
-  UserData::CreateInstance().SaveWith([&](UserData& wallet) { Pay(wallet, type, value); });
-}
-
 void AchievementManager::CheckEnableRecieveAchivement() {
   hasEnableRecieveAchivement.Publish(!Known(Unrewarded().Where(&TblAchievement::has_achieved, true)).empty());
 }

@@ -58,8 +58,6 @@ class AchievementManager final : public Tracked {
 
   // Takes the reward of a reached goal. It goes by what is stored, so a stale `row` cannot be paid twice.
   bool Receieve(const TblAchievement& row);
-  // Pays into the wallet and saves it.
-  void AddValue(RewardType type, int value);
 
   // Bring `hasEnableRecieveAchivement` up to date, now or in the next frame.
   void CheckEnableRecieveAchivement();
