@@ -37,7 +37,7 @@ void TimeControl::set_currentGameSpeed(GameSpeed speed) {
 }
 
 void TimeControl::Stop(bool isShowPauseMenu) {
-  gamespeedWhenStop = _currentGameSpeed;
+  if (_currentGameSpeed != GameSpeed::Stop) gamespeedWhenStop = _currentGameSpeed;
   set_currentGameSpeed(GameSpeed::Stop);
   if (isShowPauseMenu) UIManager::instance()->ShowOverlay("Pause");
 }

@@ -40,7 +40,8 @@ class TimeControl final : public SingletonComponent<TimeControl> {
   GameSpeed currentGameSpeed() const { return _currentGameSpeed; }
   void set_currentGameSpeed(GameSpeed speed);
 
-  // Only one speed is remembered: stopping a stopped game makes `Restart` leave it stopped.
+  // Remembers the speed in play for `Restart`. Stopping a stopped game keeps the speed remembered before, so
+  // `Restart` never leaves the game stopped.
   void Stop(bool isShowPauseMenu);
   void Restart() { set_currentGameSpeed(gamespeedWhenStop); }
 

@@ -94,9 +94,10 @@ void AchievementManager::InitializeIfNeeded() {
   }
 
   const std::int64_t day = today();
-  const std::int64_t last_day = PreferenceStore::GetLong(DAYLYPREFKEY, NO_DAY);
-  if (last_day != NO_DAY && last_day != day) RenewDailyMissions();
-  PreferenceStore::SetLong(DAYLYPREFKEY, day);
+  if (IsNewDay(day)) {
+    if (PreferenceStore::HasKey(DAYLYPREFKEY)) RenewDailyMissions();
+    PreferenceStore::SetLong(DAYLYPREFKEY, day);
+  }
   if (GetValue(AchievementType::LoginInADay, 0) == 0) {
     AddValueAndCheckAchieved(AchievementType::TotalLoginDay, 1);
     SetValueAndCheckAchieved(AchievementType::LoginInADay, 1);
@@ -107,6 +108,10 @@ void AchievementManager::InitializeIfNeeded() {
     OpenMissingGoals([](const MstAchievement& goal) { return goal.parent_id == 0; });
     PreferenceStore::SetString(ACHIEVEMENT_INSERT_PREF_KEY, version);
   }
+}
+
+bool AchievementManager::IsNewDay(std::int64_t day) {
+  return day > PreferenceStore::GetLong(DAYLYPREFKEY, NO_DAY);
 }
 
 void AchievementManager::OpenMissingGoals(bool (*wanted)(const MstAchievement&)) {
@@ -212,10 +217,6 @@ void AchievementManager::MarkReceived(TblAchievement row) {
 
   // A goal that has just opened may be met already.
   for (const AchievementType type : opened_types) SetValueAndCheckAchieved(type, GetValue(type, 0));
-}
-
-void AchievementManager::AddValue(RewardType type, int value) {
-  UserData::CreateInstance().SaveWith([&](UserData& wallet) { Pay(wallet, type, value); });
 }
 
 void AchievementManager::CheckEnableRecieveAchivement() {

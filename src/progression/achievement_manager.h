@@ -17,7 +17,7 @@
 // A stored goal that the master data no longer has is kept, but never listed, reached or paid.
 class AchievementManager final : public Tracked {
  public:
-  // The day on which the daily missions were last set up; -1 before the first start.
+  // The latest day on which the daily missions were set up; -1 before the first start.
   static constexpr const char* DAYLYPREFKEY = "DailyAchievementDate";
   // The version of the master data whose new goals have been opened.
   static constexpr const char* ACHIEVEMENT_INSERT_PREF_KEY = "Achievement_insert_version";
@@ -36,12 +36,16 @@ class AchievementManager final : public Tracked {
 
   static AchievementManager& instance();
 
+  // Whether `day` lies past the latest day on which the game was started. A clock set back finds no new day
+  // until it has passed that one again, so no day pays twice; what the later day gave is kept.
+  static bool IsNewDay(std::int64_t day);
+
   // `day_key` names the current day; by default it is that of the trusted time.
   AchievementManager();
   explicit AchievementManager(std::function<std::int64_t()> day_key);
 
   // At start-up: opens the first goals and those that new master data brings, renews the daily missions on a
-  // new day, and counts the login.
+  // new day, and counts the login of that day.
   void InitializeIfNeeded();
 
   std::int64_t GetValue(AchievementType type, std::int64_t fallback) const;
@@ -58,8 +62,6 @@ class AchievementManager final : public Tracked {
 
   // Takes the reward of a reached goal. It goes by what is stored, so a stale `row` cannot be paid twice.
   bool Receieve(const TblAchievement& row);
-  // Pays into the wallet and saves it.
-  void AddValue(RewardType type, int value);
 
   // Bring `hasEnableRecieveAchivement` up to date, now or in the next frame.
   void CheckEnableRecieveAchivement();

@@ -1,14 +1,6 @@
 #include "services/veltra_analytics.h"
 
-#include "data/user_data.h"
 #include "platform/outside/analytics.h"
-#include "progression/cards/player_card_data_model.h"
-
-void VeltraAnalytics::Created() {
-  PersistentSingletonComponent::Created();
-  if (instance().get() == this)
-    PlayerCardDataModel::onLevelUp().Subscribe(*this, &VeltraAnalytics::OnLevelUp);
-}
 
 void VeltraAnalytics::SendUnitLevelUpEvent(int unit_id, int level, std::int64_t gold,
                                            std::int64_t diamond) const {
@@ -25,9 +17,4 @@ void VeltraAnalytics::SendFirstQuestClear(int stage, int difficulty, int resetNu
                                                  {"level", aveLevel},
                                                  {"rarity", aveRarity},
                                                  {"diamond", diamond}});
-}
-
-void VeltraAnalytics::OnLevelUp(int unit_id, int level) {
-  const UserData& wallet = UserData::CreateInstance();
-  SendUnitLevelUpEvent(unit_id, level, wallet.gold(), wallet.diamond());
 }

@@ -28,6 +28,14 @@ class IOverlayUIResume {
   virtual void Resume() = 0;
 };
 
+// On an overlay that answers the back key as one of its own buttons does. The back key simply closes any
+// other overlay, which would leave the work of such a button undone.
+class IOverlayUIBack {
+ public:
+  virtual ~IOverlayUIBack() = default;
+  virtual void OnBackKey() = 0;
+};
+
 // On a page or overlay that prepares itself, still switched off, behind the loading cover. When either call
 // throws, the screen is not shown and the player gets the error dialog. `Preparation` does the usual work.
 class IUIPageLoadAsync {

@@ -166,8 +166,12 @@ void UIManager::TellOfStorageFailure(const std::exception_ptr& error) {
 }
 
 void UIManager::ClickBackButton() {
-  if (overlay()) {
-    HideOverlay();
+  if (const Ref<SceneObject> top = overlay()) {
+    if (const Ref<IOverlayUIBack> answer = top->Get<IOverlayUIBack>()) {
+      answer->OnBackKey();
+    } else {
+      HideOverlay();
+    }
   } else if (!Back() && showQuitDialog) {
     ShowConfirmDialog("アプリケーションを終了しますか？", "いいえ", "はい", Application::Quit);
   }

@@ -60,6 +60,8 @@ class UIManager final : public SingletonComponent<UIManager> {
   // Takes the cover down and says that something has gone wrong.
   void ShowErrorDialog();
 
+  // What the back key does: the overlay on top closes, or answers it itself; else the history goes back, and
+  // from the first page the player is asked whether to quit.
   void ClickBackButton();
 
   void Created() override;

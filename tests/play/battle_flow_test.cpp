@@ -128,7 +128,16 @@ TEST_F(BattleFlowTest, ThePauseMenuResumesRestartsAndRetreats) {
 
   driver->Tap("Stop");
   driver->Back();
-  EXPECT_EQ(Pace(), 0) << "the back key only closes the menu";
+  EXPECT_FALSE(driver->IsActive("Pause"));
+  EXPECT_EQ(Pace(), 2) << "the back key resumes as the menu does";
+  driver->Tap("Stop");
+  driver->TapText("再開");
+  EXPECT_EQ(Pace(), 2);
+  TimeControl& time = *TimeControl::Instance();
+  time.Stop(false);
+  time.Stop(false);
+  time.Restart();
+  EXPECT_EQ(Pace(), 2) << "a second stop keeps the speed of before the first";
   driver->Tap("Speed");
   EXPECT_EQ(Pace(), 1);
 

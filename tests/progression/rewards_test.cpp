@@ -172,7 +172,7 @@ TEST_F(RewardsTest, VideoOffersPayByTheirKindAndNeverEmptyEquipment) {
   EXPECT_THAT(amounts(), testing::ElementsAre(3, 260, 36'000));
 }
 
-TEST_F(RewardsTest, AnAbsencePaysFromTheFirstLeavingUpToItsLimit) {
+TEST_F(RewardsTest, AnAbsencePaysFromTheFirstLeavingUpToItsLimitAndOnce) {
   const auto model = []() -> LeaveGold& {
     return LeaveGold::instance().SetConfig(
         {.maxDays = 1, .rateGoldADay = 1, .enableGetLeaveGoldMinutes = 60});
@@ -190,12 +190,12 @@ TEST_F(RewardsTest, AnAbsencePaysFromTheFirstLeavingUpToItsLimit) {
   EXPECT_EQ(gold_after(3 * DAY, 1.05f), 20'800);
   EXPECT_GE(gold_after(DAY, 1e30f), UserData::MAX_VALUE);
 
-  model().ClearSaveDateTime();
-  EXPECT_FALSE(model().EnableGetLeaveGold(START_TIME + DAY));
+  model().ClearSaveDateTime(START_TIME + DAY);
+  EXPECT_FALSE(model().EnableGetLeaveGold(START_TIME + 2 * DAY));
   PreferenceStore::SetString("LEAVE_GOLD_TIME", "1736910000");
   EXPECT_FALSE(model().LoadDateTime()) << "a text that was never scrambled counts as none";
   model().SaveDateTime(START_TIME + DAY / 2);
-  EXPECT_EQ(gold_after(DAY, 1), 10'000);
+  EXPECT_EQ(gold_after(3 * DAY / 2, 1), 10'000) << "the time until the claim does not pay again";
 }
 
 TEST_F(RewardsTest, UpgradesFollowTheirCurvesAndSaturate) {

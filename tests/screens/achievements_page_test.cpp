@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/user_data.h"
 #include "progression/achievement_manager.h"
+#include "progression/equipment/equipment_shop_model.h"
 #include "support/player.h"
 
 namespace {
@@ -73,6 +76,39 @@ TEST_F(AchievementsPageTest, AReachedMissionRisesToTheTopAndPaysOnce) {
   EXPECT_EQ(Balance(mission), before + mission.reward_value);
   OpenTab(Tab::Achievements);
   EXPECT_FALSE(driver->CanTap(TopButton()));
+}
+
+// The device's clock is the trusted one by default, and the player can set it where they like between two
+// starts. The first start was at day 0. Each day leaves a product of the equipment shop bought and a quest
+// counted towards the day's missions, which a new day clears.
+TEST_F(AchievementsPageTest, TheDailyMissionsAndTheShopRenewOnlyOnADayNotSeenBefore) {
+  constexpr std::int64_t DAYS = 24 * 60 * 60;
+  using enum AchievementType;
+  const MstAchievement login = std::ranges::find_if(goals().mstCache.rows(), [](const auto& entry) {
+                                 return static_cast<AchievementType>(entry.second.type) == LoginInADay;
+                               })->second;
+  struct Start {
+    std::int64_t day;
+    bool renews;
+  };
+  for (const Start start : {Start{1, true}, {0, false}, {1, false}, {2, true}, {-30, false}, {3, true}}) {
+    EquipmentShopModel& shop = EquipmentShopModel::instance();
+    shop.BuyProduct(shop.LoadProducts().front().equipment_id);
+    goals().AddValueAndCheckAchieved(QuestClearNumInADay, 1);
+    options.platform.fixedTime = START_TIME + start.day * DAYS;
+    RestartToMap();
+
+    SCOPED_TRACE(fmt::format("day {}", start.day));
+    const std::int64_t before = Balance(login);
+    for (const TblAchievement& row : goals().LoadDailyAchievements()) {
+      if (row.id == login.id) goals().Receieve(row);
+    }
+    EXPECT_EQ(Balance(login) - before, start.renews ? login.reward_value : 0);
+    EXPECT_EQ(goals().GetValue(QuestClearNumInADay, 0) == 0, start.renews);
+    const auto products = EquipmentShopModel::instance().LoadProducts();
+    EXPECT_EQ(std::ranges::all_of(products, [](const auto& product) { return product.num == 0; }),
+              start.renews);
+  }
 }
 
 TEST_F(AchievementsPageTest, TakingARewardListsTheNextGoalOfItsChain) {

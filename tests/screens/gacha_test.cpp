@@ -312,6 +312,22 @@ TEST_F(GachaTest, APendingPurchaseIsCreditedBehindAnotherPageAndRevealedOnReturn
   EXPECT_EQ(Copies(), copies + 10);
 }
 
+TEST_F(GachaTest, APurchaseWaitsForTheRevealWidgetWithoutFault) {
+  const MstGasha gacha = ForDiamonds();
+  SetBalances(0, gacha.cost, 0);
+  OpenTab(Tab::Gacha);
+  GashaPageController& page = driver->Get<GashaPageController>("Pages/Gasha");
+  const Ref<GashaAnimation> widget = std::exchange(page.anim, {});
+  const int copies = Copies();
+  Press(gacha, "Single");
+  driver->TapWhenReady("GashaConfirm/Background/Buttons/OK");
+  driver->Seconds(1);
+  EXPECT_EQ(Copies(), copies + 1);
+
+  page.anim = widget;
+  AwaitUnit();
+}
+
 // A kill is staged by putting back the files that the game would not yet have written.
 TEST_F(GachaTest, APurchaseIsCreditedOnceWhereverTheGameIsKilled) {
   const int copies = Copies();

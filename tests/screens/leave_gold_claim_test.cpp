@@ -62,12 +62,34 @@ TEST_F(LeaveGoldClaimTest, AShortAbsenceIsForgottenAndALongOneWaitsUntilItIsClai
   EXPECT_FALSE(driver->IsActive(ENTRY));
 }
 
+// The device's clock is the trusted one by default, and the player can set it where they like between two
+// starts. The first start was at day 0.
+TEST_F(LeaveGoldClaimTest, AClockSetBackAndForthPaysForNoTimeTwice) {
+  constexpr std::int64_t DAYS = 24 * HOURS;
+  struct Start {
+    std::int64_t day;
+    bool pays;
+  };
+  for (const Start start :
+       {Start{400, true}, {0, false}, {400, false}, {401, true}, {1, false}, {402, true}}) {
+    options.platform.fixedTime = START_TIME + start.day * DAYS;
+    RestartToMap();
+    const std::int64_t before = SavedGold();
+    EXPECT_EQ(driver->IsActive(ENTRY), start.pays) << "day " << start.day;
+    if (!driver->IsActive(ENTRY)) continue;
+    const std::int64_t shown = OpenClaim(0);
+    driver->TapText("受け取る");
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(SavedGold(), before + shown);
+  }
+}
+
 TEST_F(LeaveGoldClaimTest, AVideosGoldIsSavedOnceWhenItEndsHoweverItsDialogIsClosed) {
   enum class Video { Watched, Skipped, Missing };
   for (const Video video : {Video::Watched, Video::Skipped, Video::Missing}) {
     SCOPED_TRACE(static_cast<int>(video));
     SetBalances(0, 0, 0);
-    LeaveGold::instance().SaveDateTime(ApplicationTime::instance()->GetTime() - 5 * HOURS);
+    LeaveGold::instance().StoreDateTime(ApplicationTime::instance()->GetTime() - 5 * HOURS);
     OpenTab(Tab::Quest);
     AdvertService::conditions().hasVideo = AdvertMediation::conditions().hasVideo = video != Video::Missing;
     const std::int64_t shown = OpenClaim(1);

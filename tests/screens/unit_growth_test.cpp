@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "battle/skills/unit_parameter_skill_controller.h"
 #include "data/data_services2.h"
@@ -10,6 +11,8 @@
 #include "data/rows/item_rows.h"
 #include "data/user_data.h"
 #include "engine/animation/particle_system.h"
+#include "platform/files.h"
+#include "platform/outside/analytics.h"
 #include "progression/cards/limit_break_model.h"
 #include "progression/cards/player_card_data_model.h"
 #include "screens/cards/card_detail_controller.h"
@@ -117,6 +120,38 @@ TEST_F(UnitGrowthTest, OneFiveAndTenLevelsArePaidAndStored) {
   RestartToMap();
   EXPECT_EQ(Owned().unit_level, 17);
   EXPECT_EQ(Wallet().gold(), 3);
+}
+
+TEST_F(UnitGrowthTest, ALevelUpIsReportedOnlyOnceItIsStored) {
+  const auto reported = [] {
+    std::vector<std::string> events;
+    std::istringstream lines(files::ReadIfExists(Analytics::file()).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("UnitLevelUp") != std::string::npos) events.push_back(line);
+    }
+    return events;
+  };
+  const std::int64_t price = PriceOf(1, 2);
+  SetBalances(price + 3, 9, 0);
+  OpenDetail();
+  OpenConfirm(LEVEL_UP_BUTTON);
+  // The day's first level-up reaches a daily mission, whose row cannot be written now.
+  UserDB().Execute(
+      "CREATE TEMP TRIGGER refused BEFORE INSERT ON t_achievement BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  driver->Tap(ONE);
+  driver->Seconds(0.5);
+  Faults::Take();
+  EXPECT_EQ(Owned().unit_level, 1);
+  EXPECT_EQ(Wallet().gold(), price + 3);
+  EXPECT_THAT(reported(), testing::IsEmpty());
+
+  UserDB().Execute("DROP TRIGGER refused");
+  driver->Tap(ONE);
+  driver->Seconds(0.5);
+  EXPECT_EQ(Owned().unit_level, 2);
+  EXPECT_THAT(reported(),
+              ElementsAre(HasSubstr(fmt::format(
+                  R"("parameters":{{"unit_id":7,"gold":{},"level":2,"diamond":9}})", price + 3))));
 }
 
 TEST_F(UnitGrowthTest, OffersOnlyWhatTheGoldAndTheCapAllow) {

@@ -8,7 +8,6 @@
 #include "platform/outside/analytics.h"
 #include "platform/outside/game_service.h"
 #include "platform/preference_store.h"
-#include "progression/cards/player_card_data_model.h"
 #include "scenes/theme/theme.h"
 #include "services/rate_my_app.h"
 #include "services/veltra_analytics.h"
@@ -104,10 +103,8 @@ TEST_F(FacadesTest, ARepeatedScoreSharesItsOutcomeAndAFailedOneIsSentAgain) {
 }
 
 TEST_F(FacadesTest, AnalyticsEventsCarryTheirParametersInOrder) {
-  UserData::CreateInstance().set_gold(5'000'000'000);
   VeltraAnalytics::instance()->SendFirstQuestClear(3, 1, 2, 7.5f, 2.25f, 40, 50);
-  Scenes::active().Add("Second").Add<VeltraAnalytics>();
-  PlayerCardDataModel::onLevelUp()(7, 4);
+  VeltraAnalytics::instance()->SendUnitLevelUpEvent(7, 4, 5'000'000'000, 3000);
   const std::string time = std::to_string(START_TIME);
   EXPECT_EQ(files::Read(Analytics::file()),
             R"({"time":)" + time + R"(,"event":"FirstQuestClear","parameters":{"stage":3,"difficulty":1,)" +

@@ -16,7 +16,6 @@
 #include "data/user_data.h"
 #include "engine/core/application.h"
 #include "platform/platform.h"
-#include "platform/preference_store.h"
 #include "platform/system/alert.h"
 #include "progression/achievement_manager.h"
 #include "progression/cards/player_card_data_model.h"
@@ -98,10 +97,14 @@ Task<Manifest> DownloadBundles(View view) {
   co_return load.result();
 }
 
+// The shop's day follows the missions' day: it keeps its products and their prices, which rise with each
+// purchase of the day, until a day comes that has not been seen. A clock set back and forth would otherwise
+// bring a new choice at the first prices as often as the player liked.
 void CheckFirstLoginInADay() {
-  const std::int64_t lastDay = PreferenceStore::GetLong(AchievementManager::DAYLYPREFKEY, -1);
   EquipmentModel::CacheData(true);
-  if (ApplicationTime::instance()->GetToday() != lastDay) EquipmentShopModel::instance().DrawDailyProducts();
+  if (AchievementManager::IsNewDay(ApplicationTime::instance()->GetToday())) {
+    EquipmentShopModel::instance().DrawDailyProducts();
+  }
 }
 
 Routine OpenDatabases(View view, Manifest manifest) {

@@ -45,7 +45,7 @@ void LevelInputController::OnClick(int val) {
 
 void LeaveGoldTimeInputController::OnClick(int val) {
   const std::chrono::seconds away = std::chrono::hours(val);
-  LeaveGold& absence = LeaveGold::instance().SetConfig(GameDataManager::instance()->config.leaveGoldConfig);
-  absence.ClearSaveDateTime();
-  absence.SaveDateTime(ApplicationTime::instance()->GetTime() - away.count());
+  LeaveGold::instance()
+      .SetConfig(GameDataManager::instance()->config.leaveGoldConfig)
+      .StoreDateTime(ApplicationTime::instance()->GetTime() - away.count());
 }

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr const char* LEAVE_TIME_KEY = "LEAVE_GOLD_TIME";
+// Unix seconds; absent in saves from before it was kept, which settles nothing.
+constexpr const char* SETTLED_TIME_KEY = "LEAVE_GOLD_SETTLED_TIME";
 constexpr std::u16string_view SCRAMBLE = u"WanderingBanner";
 constexpr std::int64_t END_OF_YEAR_9999 = 253'402'300'799;
 constexpr double MINUTES_IN_DAY = 24.0 * 60.0;
@@ -38,8 +40,12 @@ LeaveGold& LeaveGold::SetConfig(const GameConfig::LeaveGoldConfig& leaveGoldConf
 
 void LeaveGold::SaveDateTime(std::int64_t now) {
   if (HasSavedDateTime()) return;
-  cacheSaveTime = now;
-  PreferenceStore::SetString(LEAVE_TIME_KEY, Scrambled(std::to_string(now)));
+  StoreDateTime(std::max(now, PreferenceStore::GetLong(SETTLED_TIME_KEY, 0)));
+}
+
+void LeaveGold::StoreDateTime(std::int64_t moment) {
+  cacheSaveTime = moment;
+  PreferenceStore::SetString(LEAVE_TIME_KEY, Scrambled(std::to_string(moment)));
 }
 
 std::optional<DateTime> LeaveGold::LoadDateTime() {
@@ -53,9 +59,15 @@ std::optional<DateTime> LeaveGold::LoadDateTime() {
   return DateTimeExtention::ToDateTime(cacheSaveTime);
 }
 
-void LeaveGold::ClearSaveDateTime() {
+bool LeaveGold::LeftAfter(std::int64_t now) {
+  const auto left = LoadDateTime();
+  return left && *left > DateTimeExtention::ToDateTime(now);
+}
+
+void LeaveGold::ClearSaveDateTime(std::int64_t now) {
   cacheSaveTime = 0;
   PreferenceStore::DeleteKey(LEAVE_TIME_KEY);
+  if (now > PreferenceStore::GetLong(SETTLED_TIME_KEY, 0)) PreferenceStore::SetLong(SETTLED_TIME_KEY, now);
 }
 
 bool LeaveGold::EnableGetLeaveGold(std::int64_t now) {

@@ -8,18 +8,27 @@
 
 // The gold that the base camp earns while the player is away. It remembers the moment of leaving, in the
 // preferences, and works out what is owed since. All times are trusted time.
+//
+// Each absence ends in a settling: it is claimed, or found too short. The latest settling is stored too, and
+// a leave moment is never earlier, so a clock that is set back cannot pay for the same time twice.
 class LeaveGold final {
  public:
   static LeaveGold& instance();
 
   LeaveGold& SetConfig(const GameConfig::LeaveGoldConfig& leaveGoldConfig);
 
-  // Does nothing while a moment is stored: an absence counts from the first leaving.
+  // Does nothing while a moment is stored: an absence counts from the first leaving. Before the latest
+  // settling, the moment stored is that of the settling.
   void SaveDateTime(std::int64_t now);
   bool HasSavedDateTime() { return LoadDateTime().has_value(); }
   // A stored text that is no moment counts as none.
   std::optional<DateTime> LoadDateTime();
-  void ClearSaveDateTime();
+  // Whether the stored moment lies after `now`, as it does once the clock has been set back.
+  bool LeftAfter(std::int64_t now);
+  // Forgets the leave moment, with the time until `now` settled.
+  void ClearSaveDateTime(std::int64_t now);
+  // Stores `moment` as it is, whatever has been settled: for the developer tools.
+  void StoreDateTime(std::int64_t moment);
 
   // Whether the absence is long enough for a claim.
   bool EnableGetLeaveGold(std::int64_t now);

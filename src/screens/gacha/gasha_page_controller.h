@@ -45,7 +45,10 @@ class GashaPageController final : public BaseTitlePageController, public IUIPage
     _reveals.Add(rows, std::move(onFinish));
   }
 
-  void LateFrame() override { _reveals.StartNext(*anim); }
+  // Without a reveal widget the purchases wait for one.
+  void LateFrame() override {
+    if (anim) _reveals.StartNext(*anim);
+  }
 
  private:
   void ReadGashas();

@@ -92,8 +92,11 @@ void Veltra2StageQuestSelectController::OnBack() {
 
 void Veltra2StageQuestSelectController::OfferLeaveGold() {
   LeaveGold& absence = LeaveGold::instance().SetConfig(GameDataManager::instance()->config.leaveGoldConfig);
-  const bool long_enough = absence.EnableGetLeaveGold(ApplicationTime::instance()->GetTime());
-  if (!long_enough) absence.ClearSaveDateTime();
+  const std::int64_t now = ApplicationTime::instance()->GetTime();
+  const bool long_enough = absence.EnableGetLeaveGold(now);
+  // A clock that stands before the leave moment has been set back, and the absence waits for it to come
+  // round.
+  if (!long_enough && !absence.LeftAfter(now)) absence.ClearSaveDateTime(now);
   leaveGoldButton->object().SetActive(long_enough);
 }
 
@@ -153,7 +156,7 @@ void Veltra2StageQuestSelectController::OnClickLeaveGold() {
 }
 
 void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold) {
-  TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(); },
+  TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(ApplicationTime::instance()->GetTime()); },
                   [gold](UserData& wallet) { wallet.AddGold(gold); });
   leaveGoldButton->object().SetActive(false);
 }

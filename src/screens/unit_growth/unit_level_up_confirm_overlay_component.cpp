@@ -5,6 +5,7 @@
 #include "data/user_data.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/wallet_trade.h"
+#include "services/veltra_analytics.h"
 #include "ui/ui_manager.h"
 
 void UnitLevelUpConfirmOverlayComponent::Show(const std::any& data) {
@@ -43,13 +44,17 @@ bool UnitLevelUpConfirmOverlayComponent::Offer(Button& button, int levels, std::
 
 void UnitLevelUpConfirmOverlayComponent::LevelUp(int levels, std::int64_t cost) {
   UIManager& stack = *UIManager::instance();
-  const bool levelled = TradeWithWallet(
-      [&] { return PlayerCardDataModel::LevelUp(arg.currentLevel + levels, arg.next.unit_id); },
-      [cost](UserData& wallet) { wallet.AddGold(-cost); });
+  const int level = arg.currentLevel + levels;
+  // The event carries the balances as they stood when the level was bought.
+  const UserData& wallet = UserData::CreateInstance();
+  const std::int64_t gold = wallet.gold(), diamond = wallet.diamond();
+  const bool levelled = TradeWithWallet([&] { return PlayerCardDataModel::LevelUp(level, arg.next.unit_id); },
+                                        [cost](UserData& paying) { paying.AddGold(-cost); });
   if (!levelled) {
     stack.ShowErrorDialog();
     return;
   }
+  VeltraAnalytics::instance()->SendUnitLevelUpEvent(arg.next.unit_id, level, gold, diamond);
   stack.HideOverlay(object());
   if (arg.onLevelup) arg.onLevelup();
 }
