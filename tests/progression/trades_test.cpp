@@ -183,7 +183,7 @@ std::vector<TradesTest::Trade> TradesTest::Trades() {
        [] { AchievementManager::instance().Receieve(UserDB().Get<TblAchievement>(1)); }},
       {"gold earned while away", [] { LeaveGold::instance().SaveDateTime(START_TIME); },
        [] {
-         TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(); },
+         TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(START_TIME + DAY); },
                          [](UserData& wallet) { wallet.AddGold(800); });
        }},
       {"the bonus for the last quest",
