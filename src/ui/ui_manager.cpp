@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/storage_failure.h"
+#include "app/base/storage_failure.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/touch_blocker.h"
 #include "engine/core/application.h"
