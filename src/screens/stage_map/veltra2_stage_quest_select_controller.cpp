@@ -8,6 +8,8 @@
 #include "app/base/game_data_manager.h"
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
+#include "app/base/storage_failure.h"
+#include "engine/core/faults.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
@@ -93,8 +95,16 @@ void Veltra2StageQuestSelectController::OnBack() {
 void Veltra2StageQuestSelectController::OfferLeaveGold() {
   LeaveGold& absence = LeaveGold::instance().SetConfig(GameDataManager::instance()->config.leaveGoldConfig);
   const bool long_enough = absence.EnableGetLeaveGold(ApplicationTime::instance()->GetTime());
-  if (!long_enough) absence.ClearSaveDateTime();
   leaveGoldButton->object().SetActive(long_enough);
+  if (long_enough) return;
+  // Only housekeeping: a moment that stays counts an absence from earlier, and the player has lost nothing.
+  // So a full disk must not keep them from the map, nor tell them of it each time the map is shown.
+  try {
+    absence.ClearSaveDateTime();
+  } catch (...) {
+    if (!IsStorageFailure(std::current_exception())) throw;
+    Faults::Report("forgetting a short absence", ErrorText(std::current_exception()));
+  }
 }
 
 void Veltra2StageQuestSelectController::ReopenLastStage() {
