@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/base/game_data_manager.h"
+#include "app/base/scene_loader.h"
 #include "app/base/sound_manager.h"
 #include "battle/skills/skill_manager.h"
 #include "battle/skills/unit_parameter_skill_controller.h"
@@ -92,6 +93,12 @@ void GameManager::OnGameOver() {
   sound->PlayBGM(BGMData::JINGLE_LOSE, false, false);
   sound->PlaySEByRandomChannel(SEData::Lose);
   UIManager::instance()->ShowPage("Result", GameResultFactory::CreateLoseInstance(QUEST_BATTLE));
+}
+
+void GameManager::AfterStorageFailure() {
+  if (!hasFinish) return;
+  GameDataManager::instance()->showQuestSelectPage = true;
+  SceneLoader::instance()->LoadScene("Title", true);
 }
 
 bool GameManager::Finish() {

@@ -19,6 +19,9 @@ class GameManager final : public Battlefield {
   void OnFinishStartAnimation();
   void OnGameClear();
   void OnGameOver();
+  // Once the player has read that storing failed. A battle that has ended may have no result to show, or
+  // half of one, so the way on is the map, which shows what was stored; a battle that runs goes on.
+  void AfterStorageFailure();
 
   void Created() override;
   void Started() override;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "app/base/storage_failure.h"
 #include "data/rows/gasha_rows.h"
 #include "data/rows/prepared_file_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
 #include "data/save_transaction.h"
-#include "data/storage_failure.h"
 #include "data/unreadable_file.h"
 #include "platform/net/web_request.h"
 #include "platform/packaged_resources.h"

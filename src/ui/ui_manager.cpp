@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/storage_failure.h"
+#include "app/base/storage_failure.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/touch_blocker.h"
 #include "engine/core/application.h"
@@ -23,15 +23,21 @@ Routine Prepare(Ref<SceneObject> screen, std::any data) {
 
 void UIManager::Initialize() {
   pageStack.clear();
+  pageData.clear();
   overlayStack.clear();
   enableBackKey = true;
 }
 
 void UIManager::ShowPage(std::string name, std::any data) {
-  RunDetached(*this, Covered(LoadPage(std::move(name), std::move(data))));
+  RunDetached(*this, Covered(LoadPage(std::move(name), std::move(data), true)));
 }
 
-Routine UIManager::LoadPage(std::string name, std::any data) {
+void UIManager::ShowPageAgain() {
+  if (pageStack.empty()) return;
+  RunDetached(*this, Covered(LoadPage(pageStack.back(), pageData.back(), false)));
+}
+
+Routine UIManager::LoadPage(std::string name, std::any data, bool remember) {
   root->SetActive(true);
   const Ref<SceneObject> page = root->Find(name);
   if (page) {
@@ -45,7 +51,9 @@ Routine UIManager::LoadPage(std::string name, std::any data) {
     if (other->activeInHierarchy()) other->Get<IUIPageController>()->Hide();
     other->SetActive(false);
   }
+  if (!remember) co_return;
   pageStack.push_back(std::move(name));
+  pageData.push_back(std::move(data));
 }
 
 bool UIManager::Back() {
@@ -61,11 +69,14 @@ bool UIManager::Back() {
     }
   }
   pageStack.pop_back();
+  pageData.pop_back();
   return true;
 }
 
 void UIManager::ForgetEarlierPages() {
-  if (!pageStack.empty()) pageStack.erase(pageStack.begin(), pageStack.end() - 1);
+  if (pageStack.empty()) return;
+  pageStack.erase(pageStack.begin(), pageStack.end() - 1);
+  pageData.erase(pageData.begin(), pageData.end() - 1);
 }
 
 void UIManager::ShowOverlay(const std::string& name, std::any data) {
@@ -116,8 +127,10 @@ Routine UIManager::Covered(Routine work) {
     co_await work;
     HideLoading();
   } catch (...) {
-    Faults::Report("opening a screen", std::current_exception());
-    ShowErrorDialog();
+    const std::exception_ptr error = std::current_exception();
+    Faults::Report("opening a screen", error);
+    // The player has been told of that one already, and of the way on.
+    if (!IsStorageFailure(error)) ShowErrorDialog();
   }
 }
 
@@ -134,6 +147,7 @@ void UIManager::HideLoading(const std::function<void()>& closeAction) {
 }
 
 void UIManager::ShowDialog(std::string text, std::function<void()> callback, std::string okButtonText) {
+  storageNotice = nullptr;
   ShowOverlay("Dialog", DialogArguments{.text = std::move(text),
                                         .okText = std::move(okButtonText),
                                         .okCallback = std::move(callback)});
@@ -161,13 +175,28 @@ void UIManager::Created() { Faults::onReport().Subscribe(*this, &UIManager::Tell
 void UIManager::TellOfStorageFailure(const std::exception_ptr& error) {
   if (instance().get() != this || !IsStorageFailure(error)) return;
   HideLoading();
-  ShowDialog("データを保存できませんでした。\n端末の空き容量と、保存先に書き込めるかを確認してください。", {},
-             "OK");
+  ShowDialog(fmt::format("{}。\n{}", STORAGE_FAILURE_TITLE, STORAGE_FAILURE_ADVICE),
+             Bind(*this, &UIManager::GoOnAfterStorageFailure), "OK");
+  storageNotice = overlay();
+}
+
+// A trade that failed may have left its overlays open over a page that shows what it was about to store.
+void UIManager::GoOnAfterStorageFailure() {
+  const Ref<SceneObject> notice = std::exchange(storageNotice, nullptr);
+  if (afterStorageFailure) return afterStorageFailure();
+  // The notice itself is on its way out through its own animation.
+  for (const Ref<SceneObject>& open : std::vector(overlayStack)) {
+    if (open != notice) HideOverlay(*open);
+  }
+  ShowPageAgain();
 }
 
 void UIManager::ClickBackButton() {
   if (const Ref<SceneObject> top = overlay()) {
-    if (const Ref<IOverlayUIBack> answer = top->Get<IOverlayUIBack>()) {
+    if (top == storageNotice) {
+      HideOverlay();
+      GoOnAfterStorageFailure();
+    } else if (const Ref<IOverlayUIBack> answer = top->Get<IOverlayUIBack>()) {
       answer->OnBackKey();
     } else {
       HideOverlay();

@@ -26,6 +26,9 @@ class UIManager final : public SingletonComponent<UIManager> {
   // Whether the back key asks to quit when there is no page to go back to.
   bool showQuitDialog = true;
   bool enableBackKey = true;
+  // Where the player goes once they have read that storing failed, by OK or by the back key. When it is
+  // none, as in the menus, every overlay closes and the current page is shown again, from what is stored.
+  std::function<void()> afterStorageFailure;
 
   // Forgets the history and the overlays, without touching any object.
   void Initialize();
@@ -35,6 +38,8 @@ class UIManager final : public SingletonComponent<UIManager> {
   void ShowPage(std::string name, std::any data = {});
   // False when there is no page to go back to.
   bool Back();
+  // Shows the current page once more with what it was given, without a new entry in the history.
+  void ShowPageAgain();
   // Makes the current page the only entry of the history.
   void ForgetEarlierPages();
   // The history; its last entry is the current page.
@@ -69,14 +74,19 @@ class UIManager final : public SingletonComponent<UIManager> {
   void Frame() override;
 
  private:
-  Routine LoadPage(std::string name, std::any data);
+  Routine LoadPage(std::string name, std::any data, bool remember);
   Routine LoadOverlay(Ref<SceneObject> target, std::any data);
   // Runs `work` behind the cover, which comes down also when it fails.
   Routine Covered(Routine work);
   void MakeCurrent(SceneObject& target);
   void TellOfStorageFailure(const std::exception_ptr& error);
+  void GoOnAfterStorageFailure();
 
   // Bottom first. All of them are switched on.
   std::vector<Ref<SceneObject>> overlayStack;
   std::vector<std::string> pageStack;
+  // What each page of the history was given, in the same order.
+  std::vector<std::any> pageData;
+  // The dialog while it tells of a storage failure.
+  Ref<SceneObject> storageNotice;
 };

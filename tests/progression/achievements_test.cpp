@@ -63,18 +63,18 @@ TEST_F(AchievementsTest, TakingARewardPaysOnceAndOpensTheNextGoal) {
   EXPECT_TRUE(manager().Receieve(Row(2)));
   EXPECT_FALSE(manager().hasEnableRecieveAchivement.value());
 
-  wallet().AddGold(700);
+  wallet().SaveWith([](UserData& paid) { paid.AddGold(700); });
   Frames(3);
   EXPECT_TRUE(manager().hasEnableRecieveAchivement.value());
   Restart();
-  EXPECT_EQ(wallet().gold(), 300);
+  EXPECT_EQ(wallet().gold(), 1000);
   EXPECT_THAT(Ids(manager().LoadAchivements()), ElementsAre(3, 4, 5, 6));
 }
 
 TEST_F(AchievementsTest, CountersFollowTheWalletTheCardsAndTheVideos) {
-  wallet().AddDiamond(40);
-  wallet().AddDiamond(-1000);
-  wallet().AddDiamond(2);
+  for (const int diamonds : {40, -1000, 2}) {
+    wallet().SaveWith([diamonds](UserData& paid) { paid.AddDiamond(diamonds); });
+  }
   PlayerCardDataModel::InsertOrUpdateTblUserUnit({.unit_id = 7}, 3);
   for (const int level : {7, 5}) PlayerCardDataModel::LevelUp(level, 7);
   for (const auto result : {VideoAdResult::Finished, VideoAdResult::Skipped})

@@ -191,7 +191,8 @@ TEST_F(QuestTest, ALossStoresNoProgress) {
   EXPECT_FALSE(exists(UserData::GetFilePath()));
   EXPECT_EQ(Open<TblQuest>(), (Keys{{0, 1, 0}}));
   EXPECT_EQ(Row({0, 1, 0}).clear_status, 0);
-  EXPECT_EQ(UserDB().Get<TblQuestBestTime>(0, 1, 0).best_time, ITblQuestConstants::DEFAULT_BEST_TIME);
+  EXPECT_EQ(Row({0, 1, 0}).best_time(), ITblQuestConstants::DEFAULT_BEST_TIME);
+  EXPECT_EQ(UserDB().Table<TblQuestBestTime>().Count(), 0) << "nor a record of its time";
 
   Win({0, 1, 0});
   EXPECT_FALSE(GameResultFactory::SettleLoss(12).isShowStory);

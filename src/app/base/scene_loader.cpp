@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/base/storage_failure.h"
 #include "engine/canvas/touch_blocker.h"
 #include "engine/core/application.h"
 #include "engine/core/faults.h"
@@ -62,7 +63,7 @@ Routine SceneLoader::LoadSceneAsync(std::string name) {
 
 Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view) {
   const std::string scene = name + "_LoadingScene";
-  std::string reason;
+  std::string title = "データを読み込めませんでした", reason;
   try {
     const SceneOperation load = Scenes::LoadOnTop(scene);
     co_await load;
@@ -70,13 +71,20 @@ Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view
     co_return true;
   } catch (const LoadingFailure& failure) {
     reason = failure.what();
-  } catch (const std::exception& error) {
-    Faults::Report(scene, error.what());
-    reason = UNFORESEEN;
+  } catch (...) {
+    // The error itself, so that those who hear of faults can tell what kind it is.
+    const std::exception_ptr error = std::current_exception();
+    Faults::Report(scene, error);
+    if (IsStorageFailure(error)) {
+      title = STORAGE_FAILURE_TITLE;
+      reason = STORAGE_FAILURE_ADVICE;
+    } else {
+      reason = UNFORESEEN;
+    }
   }
   Scenes::Unload(Scenes::Named(scene));
   const char* next = name == HOME_SCENE ? "アプリケーションを終了します。" : "タイトルに戻ります。";
-  const Alert alert = Alert::Show("データを読み込めませんでした", reason + "\n" + next, "OK");
+  const Alert alert = Alert::Show(title, reason + "\n" + next, "OK");
   co_await alert;
   co_return false;
 }

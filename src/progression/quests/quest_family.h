@@ -83,12 +83,11 @@ class QuestFamily final {
                                : QuestKey{group, quest_id + 1, difficulty});
   }
 
+  // A quest that has none yet gets a new one in memory, which `Save` stores with the quest. Looking must not
+  // write: the quest lists look, and a full disk would keep the player from the map.
   static BestTime& BestTimeOf(QuestKey key) {
     static const RunLocal<BestTimes> times;
-    const auto found = times->by_key.find(key);
-    if (found != times->by_key.end()) return found->second;
-    UserDB().Insert(BestTime(key));
-    return times->by_key.emplace(key, key).first->second;
+    return times->by_key.try_emplace(key, key).first->second;
   }
 
   static void Save(const Tbl& row) {

@@ -123,6 +123,7 @@ void BuildBattleScene(Scene& scene) {
 
   UIManager& stack = theme::ScreenStack(scene, "ResultCanvas", SCREENS_ORDER);
   stack.showQuitDialog = false;
+  stack.afterStorageFailure = Bind(game, &GameManager::AfterStorageFailure);
   camera.touchDisabledArea.push_back(PauseMenu(stack));
   BuildResultScreens(stack);
 }

@@ -8,6 +8,8 @@
 #include "app/base/game_data_manager.h"
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
+#include "app/base/storage_failure.h"
+#include "engine/core/faults.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
@@ -94,10 +96,18 @@ void Veltra2StageQuestSelectController::OfferLeaveGold() {
   LeaveGold& absence = LeaveGold::instance().SetConfig(GameDataManager::instance()->config.leaveGoldConfig);
   const std::int64_t now = ApplicationTime::instance()->GetTime();
   const bool long_enough = absence.EnableGetLeaveGold(now);
+  leaveGoldButton->object().SetActive(long_enough);
   // A clock that stands before the leave moment has been set back, and the absence waits for it to come
   // round.
-  if (!long_enough && !absence.LeftAfter(now)) absence.ClearSaveDateTime(now);
-  leaveGoldButton->object().SetActive(long_enough);
+  if (long_enough || absence.LeftAfter(now)) return;
+  // Only housekeeping: a moment that stays counts an absence from earlier, and the player has lost nothing.
+  // So a full disk must not keep them from the map, nor tell them of it each time the map is shown.
+  try {
+    absence.ClearSaveDateTime(now);
+  } catch (...) {
+    if (!IsStorageFailure(std::current_exception())) throw;
+    Faults::Report("forgetting a short absence", ErrorText(std::current_exception()));
+  }
 }
 
 void Veltra2StageQuestSelectController::ReopenLastStage() {

@@ -1,6 +1,7 @@
 #include "app/base/scene_loader.h"
 
 #include "engine/core/application.h"
+#include "platform/files.h"
 #include "ui/ui_test.h"
 
 namespace {
@@ -19,6 +20,7 @@ class Preloader final : public Component, public ILoadAssetAsyncInLoadingScene {
     co_await Seconds(1);
     if (object().name == "broken") throw LoadingFailure("台本がありません。");
     if (object().name == "faulty") throw std::out_of_range("vector::at out of range");
+    if (object().name == "full") throw files::WriteFailure(ENOSPC, std::generic_category(), "wallet");
     _log.push_back(object().name + " ends");
   }
 
@@ -69,15 +71,23 @@ TEST_F(SceneLoaderTest, AFailedLoadingFallsBackToTheTitleAndFromThereQuits) {
   driver->WaitUntil("the quit", Application::quitting);
 }
 
-TEST_F(SceneLoaderTest, AnUnforeseenErrorGoesToTheFaultsAndThePlayerReadsJapanese) {
-  AddScene("Card", {"faulty"});
+TEST_F(SceneLoaderTest, AnErrorOfOursOrOfTheDeviceGoesToTheFaultsAndThePlayerReadsJapanese) {
+  struct Case {
+    std::string preloader, shown, fault;
+  };
   AddScene("Title", {});
-  SceneLoader::instance()->LoadScene("Card", true);
-  driver->WaitText("予期しないエラーが発生しました。");
-  EXPECT_FALSE(driver->Shows("vector::at"));
-  EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("vector::at")));
-  driver->TapWhenReady("System/Alert/OK");
-  driver->WaitScene("Title");
+  for (const Case& c :
+       {Case{"faulty", "予期しないエラーが発生しました。", "vector::at"},
+        Case{"full", "端末の空き容量と、保存先に書き込めるかを確認してください。", "wallet"}}) {
+    SCOPED_TRACE(c.preloader);
+    AddScene("Card", {c.preloader});
+    SceneLoader::instance()->LoadScene("Card", true);
+    driver->WaitText(c.shown);
+    EXPECT_FALSE(driver->Shows(c.fault));
+    EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr(c.fault)));
+    driver->TapWhenReady("System/Alert/OK");
+    driver->WaitScene("Title");
+  }
 }
 
 }  // namespace

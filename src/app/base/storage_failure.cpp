@@ -1,4 +1,4 @@
-#include "data/storage_failure.h"
+#include "app/base/storage_failure.h"
 
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
