@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "data/data_services2.h"
 #include "data/rows/prepared_file_rows.h"
@@ -26,6 +27,8 @@ struct Ledger {
   // A change whose commit failed in a way that may have landed it, until the next change finds out.
   std::optional<int> unsettled;
   SaveTransaction* outermost = nullptr;
+  // Of the outermost change.
+  std::vector<std::function<void()>> afterCommit;
 };
 
 const RunLocal<Ledger> ledger;
@@ -67,6 +70,11 @@ Event<const UserData&, const UserData&>& SaveTransaction::onWalletChanging() {
   return *event;
 }
 
+void SaveTransaction::AfterCommit(std::function<void()> action) {
+  if (ledger->outermost == nullptr) return action();
+  ledger->afterCommit.push_back(std::move(action));
+}
+
 void SaveTransaction::CompletePrepared(SQLiteConnection& save) {
   const int generation = CommittedGeneration(save);
   const bool landed = fs::exists(PreparedWallet(generation));
@@ -99,7 +107,11 @@ SaveTransaction::~SaveTransaction() {
     return;
   }
   ledger->outermost = nullptr;
-  if (_committed) return;
+  const std::vector<std::function<void()>> waiting = std::exchange(ledger->afterCommit, {});
+  if (_committed) {
+    for (const auto& action : waiting) Faults::Guard("telling of a change of the save", action);
+    return;
+  }
   _rows.reset();
   Faults::Guard("reading the preferences again", [] { PreferenceStore::ReadAgain(); });
   if (_prepared && !ledger->unsettled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,10 @@ class SaveTransaction final {
   // Whether an earlier change whose commit had failed turned out, when this one began, to have landed after
   // all: whoever keeps copies of player rows must then read them again.
   bool settledEarlierChange() const { return _settledEarlier; }
+
+  // What is told outside the game cannot be taken back, so inside a change it waits until the change has
+  // landed, and is dropped when it does not. Outside any change it is done at once.
+  static void AfterCommit(std::function<void()> action);
 
   // Heard in each change that changes the wallet, just before its commit, with the wallet as stored and as
   // the change leaves it: what a listener stores lands with the change, and an error of its stops it.

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/save_transaction.h"
 #include "platform/outside/game_service.h"
 #include "platform/preference_store.h"
 #include "progression/achievement_manager.h"
@@ -23,7 +24,7 @@ void AchievementManager::GameServices::AuthenticateIfNeeded() {
 void AchievementManager::GameServices::SingOut() { GameService::SignOut(); }
 
 void AchievementManager::GameServices::ReportProgress(const std::string& id, double progress) {
-  GameService::ReportProgress(id, progress);
+  SaveTransaction::AfterCommit([id, progress] { GameService::ReportProgress(id, progress); });
 }
 
 void AchievementManager::GameServices::ReportNotIncrementalAchievementProgressWithGID(const std::string& id) {

@@ -4,6 +4,7 @@
 
 #include "app/base/game_config.h"
 #include "app/base/game_preference.h"
+#include "data/save_transaction.h"
 #include "data/user_data.h"
 #include "engine/core/saturate.h"
 #include "platform/preference_store.h"
@@ -33,7 +34,9 @@ Ref<VeltraRanking> SignedInRanking() {
 }
 
 void ReportLowLevelClear() {
-  if (const auto ranking = SignedInRanking()) RunDetached(*ranking, ranking->SendLowLevelClear());
+  SaveTransaction::AfterCommit([] {
+    if (const auto ranking = SignedInRanking()) RunDetached(*ranking, ranking->SendLowLevelClear());
+  });
 }
 
 void ReportFirstBossClear(const MstQuest& boss) {
@@ -49,9 +52,11 @@ void ReportFirstBossClear(const MstQuest& boss) {
   }
   kinds = std::max(kinds, 1.0f);
   const UserData& wallet = UserData::CreateInstance();
-  VeltraAnalytics::instance()->SendFirstQuestClear(boss.stage_id, boss.difficulty, ResetReward::GetResetNum(),
-                                                   levels / kinds, rarities / kinds, wallet.gold(),
-                                                   wallet.diamond());
+  SaveTransaction::AfterCommit([stage = boss.stage_id, difficulty = boss.difficulty,
+                                resets = ResetReward::GetResetNum(), level = levels / kinds,
+                                rarity = rarities / kinds, gold = wallet.gold(), diamond = wallet.diamond()] {
+    VeltraAnalytics::instance()->SendFirstQuestClear(stage, difficulty, resets, level, rarity, gold, diamond);
+  });
 }
 
 // None when the roll gives nothing, which leaves the reward for a later win.
@@ -91,7 +96,9 @@ void MstQuest::OnUpdateBestTime(float) {
   for (const TblQuest& row : MainQuests::Rows(MainQuests::All().Where(&TblQuest::difficulty, difficulty))) {
     total += row.best_time();
   }
-  ranking->SendTime(total, difficulty);
+  SaveTransaction::AfterCommit([ranking, total, difficulty = difficulty] {
+    if (ranking) ranking->SendTime(total, difficulty);
+  });
 }
 
 void MstQuest::OnGameClear(ClearStatus, ResultData&) {
