@@ -5,6 +5,7 @@
 #include "progression/cards/player_card_data_model.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
+#include "progression/quests/quest_family.h"
 #include "progression/upgradable_parameter_model.h"
 
 namespace {
@@ -15,6 +16,9 @@ void ReadPlayerRowsAgain() {
   EquipmentModel::CacheData(true);
   EquipmentShopModel::instance().ReadProductsAgain();
   UpgradableParameterModel::instance().ReadLevelsAgain();
+  MainQuests::ReadBestTimesAgain();
+  EventQuests::ReadBestTimesAgain();
+  DailyQuests::ReadBestTimesAgain();
 }
 
 }  // namespace

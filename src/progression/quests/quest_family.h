@@ -85,9 +85,16 @@ class QuestFamily final {
 
   // A quest that has none yet gets a new one in memory, which `Save` stores with the quest. Looking must not
   // write: the quest lists look, and a full disk would keep the player from the map.
-  static BestTime& BestTimeOf(QuestKey key) {
-    static const RunLocal<BestTimes> times;
-    return times->by_key.try_emplace(key, key).first->second;
+  static BestTime& BestTimeOf(QuestKey key) { return Times().by_key.try_emplace(key, key).first->second; }
+
+  // Each best time handed out so far becomes, in its place, what is stored: after a change that was rolled
+  // back.
+  static void ReadBestTimesAgain() {
+    const BestTimes stored;
+    for (auto& [key, time] : Times().by_key) {
+      const auto found = stored.by_key.find(key);
+      time = found != stored.by_key.end() ? found->second : BestTime(key);
+    }
   }
 
   static void Save(const Tbl& row) {
@@ -112,6 +119,11 @@ class QuestFamily final {
     }
     std::map<QuestKey, BestTime> by_key;
   };
+
+  static BestTimes& Times() {
+    static const RunLocal<BestTimes> times;
+    return *times;
+  }
 };
 
 using MainQuests = QuestFamily<MstQuest, TblQuest, TblQuestBestTime, &TblQuest::stage_id>;
