@@ -26,6 +26,8 @@ struct Ledger {
   int written = 0;
   // A change whose commit failed in a way that may have landed it, until the next change finds out.
   std::optional<int> unsettled;
+  // Whether the preferences could not be read again after a change that failed.
+  bool preferencesStale = false;
   SaveTransaction* outermost = nullptr;
   // Of the outermost change.
   std::vector<std::function<void()>> afterCommit;
@@ -94,7 +96,11 @@ SaveTransaction::SaveTransaction() : _outer(ledger->outermost), _rows(std::in_pl
   if (const std::optional<int> unsettled = ledger->unsettled) {
     _settledEarlier = Landed(*unsettled);
     if (_settledEarlier) UserData::CreateInstance().Take(UserData::LoadSaveData());
+    ledger->preferencesStale = true;
+  }
+  if (ledger->preferencesStale) {
     PreferenceStore::ReadAgain();
+    ledger->preferencesStale = false;
   }
   _own = std::make_unique<UserData>(UserData::CreateInstance().Copy());
   _wallet = _own.get();
@@ -113,7 +119,8 @@ SaveTransaction::~SaveTransaction() {
     return;
   }
   _rows.reset();
-  Faults::Guard("reading the preferences again", [] { PreferenceStore::ReadAgain(); });
+  ledger->preferencesStale =
+      !Faults::Guard("reading the preferences again", [] { PreferenceStore::ReadAgain(); });
   if (_prepared && !ledger->unsettled) {
     Faults::Guard("deleting a wallet that never landed", [] { DeletePreparedWallets(ledger->committed); });
   }

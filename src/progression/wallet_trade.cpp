@@ -2,6 +2,7 @@
 
 #include "data/save_transaction.h"
 #include "engine/core/faults.h"
+#include "engine/core/run.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
@@ -21,18 +22,24 @@ void ReadPlayerRowsAgain() {
   DailyQuests::ReadBestTimesAgain();
 }
 
+// Whether the rows could not be read again after a trade that failed, as on a disk that fails every read too.
+const RunLocal<bool> rowsStale;
+
 }  // namespace
 
 bool TradeWithWallet(const std::function<bool()>& grant, const std::function<void(UserData&)>& pay) {
   try {
     SaveTransaction trade;
-    if (trade.settledEarlierChange()) ReadPlayerRowsAgain();
+    if (trade.settledEarlierChange() || *rowsStale) {
+      ReadPlayerRowsAgain();
+      *rowsStale = false;
+    }
     if (!grant()) return false;
     pay(trade.wallet());
     trade.Commit();
     return true;
   } catch (...) {
-    Faults::Guard("reading the player's rows again", ReadPlayerRowsAgain);
+    *rowsStale = !Faults::Guard("reading the player's rows again", ReadPlayerRowsAgain);
     throw;
   }
 }

@@ -8,6 +8,7 @@
 #include "data/rows/achievement_rows.h"
 #include "data/rows/equipment_rows.h"
 #include "data/rows/gasha_rows.h"
+#include "data/rows/prepared_file_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
 #include "data/rows/unit_rows.h"
@@ -112,11 +113,13 @@ class TradesTest : protected CountingDisk, public ProgressionTest {
     Start();
   }
 
-  // Every stored row, preference and the wallet, as text.
-  static std::string Stores() {
+  // Every stored row, preference and the wallet, as text. The count of wallets prepared goes on with each
+  // trade that tried, landed or not, so it is left out where such trades are compared.
+  static std::string Stores(bool with_count = true) {
     SQLite::Database& save = UserDB().native();
     std::string text;
     for (const TableSchema* table : UserTables()) {
+      if (!with_count && table == &TblPreparedFile::schema()) continue;
       std::vector<int> order;
       for (std::size_t column = 1; column <= table->columns.size(); ++column) order.push_back(column);
       SQLite::Statement rows(
@@ -278,6 +281,60 @@ TEST_F(TradesTest, EachLandsWholeOrNotAtAllWhereverTheDiskFailsOrTheGameIsKilled
       }
       if (HasFailure()) return;
     }
+  }
+}
+
+// A trade that fails at each step, and then, with the disk sound again, another in the same run: the game
+// goes on from what is stored, whether the first landed or not, and the second lands on top of that.
+TEST_F(TradesTest, ATradeAfterAFailedOneBuildsOnWhatWasStored) {
+  const fs::path start = folder.path() / "start";
+  Save(start);
+  const auto level_up = [] {
+    TradeWithWallet([] { return PlayerCardDataModel::LevelUp(10, 7); },
+                    [](UserData& wallet) { wallet.AddGold(-4500); });
+  };
+  const auto bonus = [] {
+    TradeWithWallet(
+        [] { GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::TAKEN); },
+        [](UserData& wallet) { wallet.AddRedDiamond(5); });
+  };
+  const auto stored = [](const std::function<void()>& trades) {
+    trades();
+    return Stores(false);
+  };
+  Restore(start);
+  Start();
+  const std::string only_second = stored(bonus);
+  Restore(start);
+  Start();
+  const std::string both = stored([&] {
+    level_up();
+    bonus();
+  });
+
+  for (int step = 1;; ++step) {
+    Restore(start);
+    Start();
+    bool struck = false;
+    {
+      const FaultyStorage failing(FaultyStorage::Mode::Fail, step);
+      try {
+        level_up();
+      } catch (...) {
+        // The second trade is what this is about.
+      }
+      struck = FaultyStorage::struck();
+    }
+    Faults::Take();
+    bonus();
+    const std::string in_memory = UserData::CreateInstance().FileText();
+    const int level = PlayerCardDataModel::GetCachedTblUserUnit(7)->unit_level;
+    Reopen();
+    const std::string found = Stores(false);
+    EXPECT_TRUE(found == only_second || found == both) << "at step " << step << ":\n" << found;
+    EXPECT_EQ(in_memory, UserData::CreateInstance().FileText()) << "at step " << step;
+    EXPECT_EQ(level, PlayerCardDataModel::GetCachedTblUserUnit(7)->unit_level) << "at step " << step;
+    if (!struck || HasFailure()) break;
   }
 }
 
