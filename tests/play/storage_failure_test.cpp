@@ -1,9 +1,3 @@
-#include <linux/capability.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
@@ -26,6 +20,7 @@
 #include "progression/rewards/leave_gold.h"
 #include "progression/upgradable_parameter_model.h"
 #include "support/player.h"
+#include "support/storage_faults.h"
 
 namespace fs = std::filesystem;
 
@@ -38,61 +33,6 @@ const std::string LIMIT_BREAK_OK = "Canvas/Overlay/LimitBreakConfirm/Background/
 const std::string FIRST_GOAL = "Achievements/Content/List/Scroll View/Viewport/Content/View_0/Receive";
 
 const TblUserUnit& Recruit() { return *PlayerCardDataModel::GetCachedTblUserUnit(RECRUIT); }
-
-// No file may grow, as on a disk that is full. Writing past the limit would end the process, so that signal
-// is ignored meanwhile.
-class FullDisk final {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &_before);
-    _signal = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit none{0, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_before);
-    std::signal(SIGXFSZ, _signal);
-  }
-
- private:
-  rlimit _before{};
-  void (*_signal)(int) = nullptr;
-};
-
-// The data folder and all in it lose their write permissions. Whoever may ignore them, as root may, does not
-// meanwhile: the capability goes from this thread, on which the game runs, and comes back.
-class ReadOnlyFolder final {
- public:
-  explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-    SetWritable(false);
-    SetOverride(false);
-  }
-  ~ReadOnlyFolder() {
-    SetOverride(true);
-    SetWritable(true);
-  }
-
- private:
-  void SetWritable(bool writable) const {
-    const auto change = [&](const fs::path& path) {
-      fs::permissions(path, fs::perms::owner_write,
-                      writable ? fs::perm_options::add : fs::perm_options::remove);
-    };
-    change(_folder);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder)) change(entry.path());
-  }
-
-  static void SetOverride(bool allowed) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    syscall(SYS_capget, &header, data);
-    constexpr unsigned BITS = 1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH;
-    data[0].effective = allowed ? data[0].effective | (data[0].permitted & BITS) : data[0].effective & ~BITS;
-    syscall(SYS_capset, &header, data);
-  }
-
-  fs::path _folder;
-};
 
 // What the player sees and keeps when the game cannot write its save.
 class StorageFailureTest : public PlayerTest {
