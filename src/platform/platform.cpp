@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/faults.h"
 #include "engine/core/run.h"
 #include "platform/file_descriptor.h"
 #include "platform/files.h"
@@ -78,6 +79,10 @@ void Platform::Open(Options options) {
   state->lock = Lock(options.dataFolder);
   files::DeleteUnfinished(options.dataFolder);
   state->options = std::move(options);
+  // The cache may be deleted at any time, or replaced by anything else.
+  if (files::SetAsideUnlessFolder(cacheFolder())) {
+    Faults::Report(cacheFolder().string(), "the cache was not a folder, and was set aside");
+  }
   PreferenceStore::Open(dataFolder() / "preferences.sqlite");
 }
 
