@@ -1,16 +1,22 @@
+#include <atomic>
 #include <filesystem>
 
 #include "data/user_data.h"
+#include "engine/scene/scenes.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "support/loopback_server.h"
 #include "support/player.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Starts that meet a device in a poor state. Whatever the game can rebuild costs no start, and the save is
-// kept as it was.
+using testing::HasSubstr;
+using testing::Not;
+
+// Starts that meet a device in a poor state: a cache that is damaged, a server that cannot be reached.
+// Whatever the game can rebuild costs no start, and the save is kept as it was.
 class HardStartTest : public PlayerTest {
  protected:
   void SetUp() override {}  // Each test arranges the device first.
@@ -25,6 +31,12 @@ class HardStartTest : public PlayerTest {
     wallet = files::Read(walletFile());
   }
   fs::path walletFile() const { return options.platform.dataFolder / "files" / UserData::FILE_NAME; }
+
+  std::string Shown() const {
+    std::string shown;
+    for (const std::string& text : driver->Texts()) shown += text + "\n";
+    return shown;
+  }
 
   std::string wallet;
 };
@@ -47,6 +59,65 @@ TEST_F(HardStartTest, WhatStandsInThePlaceOfTheCacheIsSetAsideAndTheCacheRebuilt
         << "the cache itself is told of, as a damaged record is";
     Quit();
   }
+}
+
+// A server that refuses until it is let up, as one does that is down for maintenance.
+class BundleServer final {
+ public:
+  BundleServer()
+      : _server([this](const httplib::Request& request, httplib::Response& response) {
+          if (!up) {
+            response.status = 503;
+            return;
+          }
+          response.body = files::Read(Platform::DefaultContentFolder() / request.path.substr(1));
+        }) {}
+  std::string url() const { return _server.url() + "/"; }
+
+  std::atomic<bool> up = false;
+
+ private:
+  LoopbackServer _server;
+};
+
+TEST_F(HardStartTest, AServerThatCannotBeReachedIsNamedAtTheLoadingAndTriedAgainUntilItAnswers) {
+  const std::string download_failed = "データをダウンロードできませんでした。";
+  for (const bool saved : {true, false}) {
+    SCOPED_TRACE(saved ? "a save whose bundles came from elsewhere" : "a new folder");
+    options.platform.dataFolder = folder.path() / (saved ? "save" : "new");
+    options.platform.settings.bundle_base_url.clear();
+    if (saved) MakeSave();
+    BundleServer server;
+    options.platform.settings.bundle_base_url = server.url();
+
+    Start();
+    for (int refused = 1; refused <= 2; ++refused) {
+      driver->WaitText(download_failed);
+      EXPECT_THAT(Shown(), HasSubstr("ネットワーク"));
+      EXPECT_FALSE(Scenes::Named("Title"));
+      if (refused == 2) server.up = true;
+      driver->TapWhenReady("System/Alert/OK");
+      driver->WaitGone("System/Alert");
+    }
+    ReachMap();
+    if (saved) {
+      EXPECT_EQ(files::Read(walletFile()), wallet);
+    }
+
+    // The cache now holds what came from this address, which serves without it.
+    server.up = false;
+    RestartToMap();
+    EXPECT_THAT(Shown(), Not(HasSubstr(download_failed)));
+    Quit();
+  }
+
+  // Where nobody listens at all, the player reads the same, and nothing of the transfer's own words.
+  options.platform.dataFolder = folder.path() / "nobody";
+  options.platform.settings.bundle_base_url = LoopbackServer([](const auto&, auto&) {}).url() + "/";
+  Start();
+  driver->WaitText(download_failed);
+  EXPECT_THAT(Shown(), Not(testing::AnyOf(HasSubstr("curl"), HasSubstr("cannot"), HasSubstr("manifest"))));
+  Quit();
 }
 
 }  // namespace
