@@ -69,6 +69,22 @@ std::optional<std::string> ReadIfExists(const fs::path& path) {
   return bytes;
 }
 
+void MakeFolders(const fs::path& folder) {
+  std::error_code made;
+  fs::create_directories(folder, made);
+  if (made) FailToWrite(folder, made.value());
+}
+
+std::error_code TryWrite(const fs::path& folder, std::size_t bytes) {
+  std::string trial = fmt::format("{}{}{}", (folder / "trial").string(), UNFINISHED, UNIQUE);
+  const FileDescriptor file(mkostemp(trial.data(), O_CLOEXEC));
+  if (!file) return {errno, std::generic_category()};
+  const bool written = WriteAll(file, std::string(bytes, '\0')) && fsync(file.get()) == 0;
+  const int error = errno;
+  unlink(trial.c_str());
+  return written ? std::error_code() : std::error_code(error, std::generic_category());
+}
+
 bool SetAsideUnlessFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder, error) || !fs::exists(fs::symlink_status(folder, error))) return false;

@@ -23,6 +23,13 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 // file holds either all of its old bytes or all of the new ones.
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
+// Makes the folder and those it lies in, and fails with a `WriteFailure`.
+void MakeFolders(const std::filesystem::path& folder);
+
+// Whether the folder takes a new file of so many bytes now: the error of a trial write that is then deleted,
+// or none. For telling a full disk from whatever else made a store fail.
+std::error_code TryWrite(const std::filesystem::path& folder, std::size_t bytes);
+
 // Moves whatever stands where a folder should be, a plain file say, out of the way to the same name with
 // ".damaged" after it, or deletes it when that cannot be done. True when something stood there. Only for a
 // folder whose content can be had again.

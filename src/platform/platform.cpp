@@ -36,7 +36,18 @@ FileDescriptor Lock(const fs::path& folder) {
   if (error == EWOULDBLOCK) {
     throw std::runtime_error("Veltra is already running with the data folder " + folder.string());
   }
-  throw std::system_error(error, std::generic_category(), "cannot use the data folder " + folder.string());
+  throw files::WriteFailure(error, std::generic_category(), "cannot use the data folder " + folder.string());
+}
+
+// Opening the preferences needs room for the file and its journal.
+constexpr std::size_t ROOM_TO_OPEN_PREFERENCES = 64 << 10;
+
+// The preferences say only that they could not be opened. When the folder cannot take the bytes that opening
+// them needs either, the disk is why, which the player can mend.
+void BlameTheDiskIfFull(const fs::path& folder, const std::exception& error) {
+  if (const std::error_code full = files::TryWrite(folder, ROOM_TO_OPEN_PREFERENCES)) {
+    throw files::WriteFailure(full, error.what());
+  }
 }
 
 // Pictures come and go in blocks of megabytes, decoded on other threads and freed on this one. Left to itself
@@ -69,7 +80,7 @@ void Platform::Open(Options options) {
   if (state->options) throw std::logic_error("the platform is already open");
   KeepLargeBlocksApart();
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-  fs::create_directories(options.dataFolder / "files");
+  files::MakeFolders(options.dataFolder / "files");
   options.dataFolder = fs::canonical(options.dataFolder);
   options.contentFolder = fs::absolute(options.contentFolder);
 
@@ -83,7 +94,12 @@ void Platform::Open(Options options) {
   if (files::SetAsideUnlessFolder(cacheFolder())) {
     Faults::Report(cacheFolder().string(), "the cache was not a folder, and was set aside");
   }
-  PreferenceStore::Open(dataFolder() / "preferences.sqlite");
+  try {
+    PreferenceStore::Open(dataFolder() / "preferences.sqlite");
+  } catch (const std::exception& error) {
+    BlameTheDiskIfFull(dataFolder(), error);
+    throw;
+  }
 }
 
 const Platform::Options& Platform::options() {

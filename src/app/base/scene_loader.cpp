@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/storage_failure.h"
 #include "engine/canvas/touch_blocker.h"
 #include "engine/core/application.h"
 #include "engine/core/faults.h"
@@ -62,21 +63,24 @@ Routine SceneLoader::LoadSceneAsync(std::string name) {
 
 Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view) {
   const std::string scene = name + "_LoadingScene";
-  std::string reason;
+  std::string title = "データを読み込めませんでした", reason;
   try {
     const SceneOperation load = Scenes::LoadOnTop(scene);
     co_await load;
     co_await RunPreloaders(Scenes::Named(scene), view);
     co_return true;
-  } catch (const LoadingFailure& failure) {
-    reason = failure.what();
   } catch (const std::exception& error) {
-    Faults::Report(scene, error.what());
-    reason = UNFORESEEN;
+    // A full disk may stop the reading of a file, but then it is not the file that is wrong.
+    const bool unkept = IsStorageFailure(std::current_exception());
+    const auto* failure = dynamic_cast<const LoadingFailure*>(&error);
+    if (unkept) title = "データを保存できませんでした";
+    reason = unkept ? LACK_OF_STORAGE : failure != nullptr ? failure->what() : UNFORESEEN;
+    // Whoever helps the player needs the cause, which these words leave out.
+    if (unkept || failure == nullptr) Faults::Report(scene, error.what());
   }
   Scenes::Unload(Scenes::Named(scene));
   const char* next = name == HOME_SCENE ? "アプリケーションを終了します。" : "タイトルに戻ります。";
-  const Alert alert = Alert::Show("データを読み込めませんでした", reason + "\n" + next, "OK");
+  const Alert alert = Alert::Show(title, reason + "\n" + next, "OK");
   co_await alert;
   co_return false;
 }

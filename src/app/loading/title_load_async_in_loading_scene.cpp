@@ -108,10 +108,13 @@ Task<Manifest> DownloadBundles(View view) {
     const ManifestLoad load = AssetBundleLoader::Initialize();
     view->UpdateProgress("データダウンロード中", 0.1f);
     co_await load;
-    if (load.result()) co_await LoadAllAssetBundlesByMultipleRequests(load.result(), view);
+    std::exception_ptr unkept;
+    if (load.result()) unkept = co_await LoadAllAssetBundlesByMultipleRequests(load.result(), view);
     view->UpdateProgress("データダウンロード中", 1);
     co_await EndOfFrame();
     if (std::ranges::all_of(START_BUNDLES, AssetBundleLoader::IsCached)) co_return load.result();
+    // No server helps a disk that cannot take what it sends.
+    if (unkept) std::rethrow_exception(unkept);
     co_await ShowDownloadAlert();
     // A server that is down refuses at once: a moment on the overlay shows that it is asked again.
     view->UpdateProgress("データダウンロード中", 0.1f);

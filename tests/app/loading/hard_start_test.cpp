@@ -1,12 +1,17 @@
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "data/storage_failure.h"
 #include "data/user_data.h"
+#include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/loopback_server.h"
 #include "support/player.h"
+#include "support/storage_faults.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +20,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// Starts that meet a device in a poor state: a cache that is damaged, a server that cannot be reached.
-// Whatever the game can rebuild costs no start, and the save is kept as it was.
+// Starts that meet a device in a poor state: a cache that is damaged, a disk with no room, a server that
+// cannot be reached. Whatever the game can rebuild costs no start, and the save is kept as it was.
 class HardStartTest : public PlayerTest {
  protected:
   void SetUp() override {}  // Each test arranges the device first.
@@ -38,6 +43,14 @@ class HardStartTest : public PlayerTest {
     return shown;
   }
 
+  void ExpectAlertThatQuits(std::string_view text) {
+    driver->WaitText(std::string(text));
+    EXPECT_THAT(Shown(), Not(HasSubstr("error"))) << "the player's words only";
+    driver->TapWhenReady("System/Alert/OK");
+    driver->WaitUntil("the quit", Application::quitting);
+    EXPECT_FALSE(Scenes::Named("Title"));
+  }
+
   std::string wallet;
 };
 
@@ -57,6 +70,45 @@ TEST_F(HardStartTest, WhatStandsInThePlaceOfTheCacheIsSetAsideAndTheCacheRebuilt
     EXPECT_EQ(files::Read(walletFile()), wallet);
     EXPECT_THAT(Faults::Take(), testing::SizeIs(told))
         << "the cache itself is told of, as a damaged record is";
+    Quit();
+  }
+}
+
+TEST_F(HardStartTest, AFullDiskAnywhereInTheStartSaysSoAndCostsNothingOnceThereIsRoom) {
+  struct Case {
+    std::string name;
+    bool saved;
+    // Breaks the storage from the moment that it is called, for as long as what it returns is kept.
+    std::function<std::shared_ptr<void>()> breaks;
+    bool beforeTheLoading;
+  };
+  const auto full = [] { return std::make_shared<FullDisk>(); };
+  const auto read_only = [this] { return std::make_shared<ReadOnlyFolder>(options.platform.dataFolder); };
+  for (const Case& c : {Case{"a new folder, full from the first", false, full, true},
+                        {"a save, full from the first", true, full, true},
+                        {"a save that cannot be written", true, read_only, true},
+                        {"a new folder, full as the bundles come", false, full, false},
+                        {"a save, full as the databases open", true, full, false}}) {
+    SCOPED_TRACE(c.name);
+    options.platform.dataFolder = folder.path() / c.name;
+    if (c.saved) MakeSave();
+    if (c.beforeTheLoading) {
+      const std::shared_ptr<void> broken = c.breaks();
+      EXPECT_THAT([this] { Start(); }, testing::ThrowsMessage<std::runtime_error>(
+                                           HasSubstr("端末の空き容量が足りないか、保存先に")));
+    } else {
+      Start();
+      std::shared_ptr<void> broken = c.breaks();
+      ExpectAlertThatQuits(LACK_OF_STORAGE);
+      EXPECT_THAT(Faults::Take(), testing::Contains(HasSubstr("_LoadingScene")));
+      broken.reset();
+      Quit();
+    }
+    Start();
+    ReachMap();
+    if (c.saved) {
+      EXPECT_EQ(files::Read(walletFile()), wallet);
+    }
     Quit();
   }
 }
