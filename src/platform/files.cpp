@@ -83,6 +83,20 @@ std::optional<std::string> ReadIfExists(const fs::path& path) {
   return bytes;
 }
 
+void MakeFolders(const fs::path& folder) {
+  std::error_code made;
+  fs::create_directories(folder, made);
+  if (made) FailToWrite(folder, made.value());
+}
+
+bool SetAsideUnlessFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(folder, error) || !fs::exists(fs::symlink_status(folder, error))) return false;
+  fs::rename(folder, folder.string() + ".damaged", error);
+  if (error) fs::remove(folder, error);
+  return true;
+}
+
 void WriteWhole(const fs::path& path, std::string_view bytes) {
   const fs::path folder = fs::absolute(path).parent_path();
   std::error_code made;

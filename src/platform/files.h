@@ -24,6 +24,14 @@ std::optional<std::string> ReadIfExists(const std::filesystem::path& path);
 // file holds either all of its old bytes or all of the new ones.
 void WriteWhole(const std::filesystem::path& path, std::string_view bytes);
 
+// Makes the folder and those it lies in, and fails with a `WriteFailure`.
+void MakeFolders(const std::filesystem::path& folder);
+
+// Moves whatever stands where a folder should be, a plain file say, out of the way to the same name with
+// ".damaged" after it, or deletes it when that cannot be done. True when something stood there. Only for a
+// folder whose content can be had again.
+bool SetAsideUnlessFolder(const std::filesystem::path& folder);
+
 // Puts a file in the place of another in one step, which lasts through a power cut.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/faults.h"
 #include "engine/core/run.h"
 #include "platform/file_descriptor.h"
 #include "platform/files.h"
@@ -35,7 +36,7 @@ FileDescriptor Lock(const fs::path& folder) {
   if (error == EWOULDBLOCK) {
     throw std::runtime_error("Veltra is already running with the data folder " + folder.string());
   }
-  throw std::system_error(error, std::generic_category(), "cannot use the data folder " + folder.string());
+  throw files::WriteFailure(error, std::generic_category(), "cannot use the data folder " + folder.string());
 }
 
 // Pictures come and go in blocks of megabytes, decoded on other threads and freed on this one. Left to itself
@@ -68,7 +69,7 @@ void Platform::Open(Options options) {
   if (state->options) throw std::logic_error("the platform is already open");
   KeepLargeBlocksApart();
   if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-  fs::create_directories(options.dataFolder / "files");
+  files::MakeFolders(options.dataFolder / "files");
   options.dataFolder = fs::canonical(options.dataFolder);
   options.contentFolder = fs::absolute(options.contentFolder);
 
@@ -78,6 +79,10 @@ void Platform::Open(Options options) {
   state->lock = Lock(options.dataFolder);
   files::DeleteUnfinished(options.dataFolder);
   state->options = std::move(options);
+  // The cache may be deleted at any time, or replaced by anything else.
+  if (files::SetAsideUnlessFolder(cacheFolder())) {
+    Faults::Report(cacheFolder().string(), "the cache was not a folder, and was set aside");
+  }
   PreferenceStore::Open(dataFolder() / "preferences.sqlite");
 }
 

@@ -69,18 +69,15 @@ Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view
     co_await load;
     co_await RunPreloaders(Scenes::Named(scene), view);
     co_return true;
-  } catch (const LoadingFailure& failure) {
-    reason = failure.what();
-  } catch (...) {
-    // The error itself, so that those who hear of faults can tell what kind it is.
-    const std::exception_ptr error = std::current_exception();
-    Faults::Report(scene, error);
-    if (IsStorageFailure(error)) {
-      title = STORAGE_FAILURE_TITLE;
-      reason = STORAGE_FAILURE_ADVICE;
-    } else {
-      reason = UNFORESEEN;
-    }
+  } catch (const std::exception& error) {
+    // A full disk may stop the reading of a file, but then it is not the file that is wrong.
+    const bool unkept = IsStorageFailure(std::current_exception());
+    const auto* failure = dynamic_cast<const LoadingFailure*>(&error);
+    if (unkept) title = STORAGE_FAILURE_TITLE;
+    reason = unkept ? std::string(LACK_OF_STORAGE) : failure != nullptr ? failure->what() : UNFORESEEN;
+    // Whoever helps the player needs the cause, which these words leave out. Only as a text: the alert is
+    // all that the player is to read of it.
+    if (unkept || failure == nullptr) Faults::Report(scene, error.what());
   }
   Scenes::Unload(Scenes::Named(scene));
   const char* next = name == HOME_SCENE ? "アプリケーションを終了します。" : "タイトルに戻ります。";

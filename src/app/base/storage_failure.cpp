@@ -3,9 +3,13 @@
 #include <SQLiteCpp/Exception.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "platform/files.h"
 
 bool IsStorageFailure(const std::exception_ptr& error) {
+  if (!error) return false;
   try {
     std::rethrow_exception(error);
   } catch (const files::WriteFailure&) {
@@ -21,6 +25,16 @@ bool IsStorageFailure(const std::exception_ptr& error) {
       default:
         return false;
     }
+  } catch (const std::system_error& failure) {
+    // Only the causes that no reading has: a read may fail for want of a permission, and the file is then
+    // unreadable, not the disk full.
+    const std::error_condition cause = failure.code().default_error_condition();
+    for (const int full : {ENOSPC, EDQUOT, EFBIG, EROFS}) {
+      if (cause == std::error_condition(full, std::generic_category())) return true;
+    }
+    return false;
+  } catch (const std::nested_exception& outcome) {
+    return IsStorageFailure(outcome.nested_ptr());
   } catch (...) {
     return false;
   }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
 
 // Whether an error means that the device would not keep what the game wrote: a full disk, a data folder that
 // has become read-only, a failing drive. What was stored before is still there; the player can make room and
-// start again.
+// start again. An error that was raised for another is judged by its cause.
 bool IsStorageFailure(const std::exception_ptr& error);
 
-// What the player reads of one, wherever it happens.
+// What the player reads of one: in a dialog over the game, and where it stops a loading or the start. The
+// lines of the latter run on as well, where there is room for one only.
 inline constexpr const char* STORAGE_FAILURE_TITLE = "データを保存できませんでした";
 inline constexpr const char* STORAGE_FAILURE_ADVICE =
     "端末の空き容量と、保存先に書き込めるかを確認してください。";
+inline constexpr std::string_view LACK_OF_STORAGE =
+    "端末の空き容量が足りないか、\n保存先に書き込めません。\n空き容量を確保してから、もう一度お試しください"
+    "。";

@@ -4,6 +4,7 @@
 #include <list>
 
 #include "data/assets/asset_bundle_loader.h"
+#include "app/base/storage_failure.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/bundle_download.h"
 
@@ -13,19 +14,25 @@ constexpr std::size_t MAX_IN_FLIGHT = 5;
 // Of the bundles that are cached already, only every so many-th is reported and costs a frame.
 constexpr std::size_t REPORT_EVERY = 50;
 
-Routine WaitUntilFewerThan(std::size_t count, std::list<BundleDownload>* pending) {
+// Keeps the first of the failures that the device is to blame for.
+Routine WaitUntilFewerThan(std::size_t count, std::list<BundleDownload>* pending,
+                           std::exception_ptr* unkept) {
   co_await Until([&] {
-    pending->remove_if([](const BundleDownload& download) { return download.isDone(); });
+    pending->remove_if([&](const BundleDownload& download) {
+      if (!*unkept && IsStorageFailure(download.failure())) *unkept = download.failure();
+      return download.isDone();
+    });
     return pending->size() < count;
   });
 }
 
 }  // namespace
 
-Routine LoadAllAssetBundlesByMultipleRequests(std::shared_ptr<const AssetBundleManifest> manifest,
-                                              Ref<ILoadingProgressView> progressView) {
+Task<std::exception_ptr> LoadAllAssetBundlesByMultipleRequests(
+    std::shared_ptr<const AssetBundleManifest> manifest, Ref<ILoadingProgressView> progressView) {
   const std::vector<std::string> names = manifest->GetAllAssetBundles();
   std::list<BundleDownload> pending;
+  std::exception_ptr unkept;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string address = AssetBundleLoader::GetAssetBundleUrl(names[i]);
     const Hash128 hash = manifest->GetAssetBundleHash(names[i]);
@@ -39,7 +46,8 @@ Routine LoadAllAssetBundlesByMultipleRequests(std::shared_ptr<const AssetBundleM
     } else {
       pending.emplace_back(address, hash);
     }
-    if (pending.size() >= MAX_IN_FLIGHT) co_await WaitUntilFewerThan(MAX_IN_FLIGHT, &pending);
+    if (pending.size() >= MAX_IN_FLIGHT) co_await WaitUntilFewerThan(MAX_IN_FLIGHT, &pending, &unkept);
   }
-  co_await WaitUntilFewerThan(1, &pending);
+  co_await WaitUntilFewerThan(1, &pending, &unkept);
+  co_return unkept;
 }

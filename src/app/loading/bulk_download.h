@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 
 #include "app/base/loading_interfaces.h"
@@ -7,6 +8,7 @@
 class AssetBundleManifest;
 
 // Brings every bundle of the manifest that the cache lacks into it, five at a time. One that fails is left
-// for whoever needs it to fetch again.
-Routine LoadAllAssetBundlesByMultipleRequests(std::shared_ptr<const AssetBundleManifest> manifest,
-                                              Ref<ILoadingProgressView> progressView);
+// for whoever needs it to fetch again. Ends with the first failure that was the device's, as on a full disk,
+// or with none.
+Task<std::exception_ptr> LoadAllAssetBundlesByMultipleRequests(
+    std::shared_ptr<const AssetBundleManifest> manifest, Ref<ILoadingProgressView> progressView);

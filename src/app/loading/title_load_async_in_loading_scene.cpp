@@ -1,6 +1,7 @@
 #include "app/loading/title_load_async_in_loading_scene.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/base/application_time.h"
 #include "app/base/console.h"
@@ -36,6 +37,7 @@ using Manifest = std::shared_ptr<const AssetBundleManifest>;
 
 constexpr int TIME_QUERIES_PER_PASS = 4;
 constexpr std::chrono::hours REMOTE_CONFIG_EXPIRY{3};
+constexpr float RETRY_PAUSE_SECONDS = 0.5f;
 
 const RunLocal<bool> hasThroughThisScene;
 
@@ -86,15 +88,37 @@ Routine SyncTrustedTime(View view) {
   }
 }
 
-// None when the server cannot be reached: an installed game then starts on what it has.
+// What every start needs of the bundles before any screen: the master database, the card art and the two sets
+// of pictures that this loading caches, and what the title page and the map show.
+constexpr std::array<const char*, 6> START_BUNDLES = {"client_data", "card", "equipments",
+                                                      "quest_panel", "tos",  "date_bonus_banner"};
+
+Routine ShowDownloadAlert() {
+  const Alert alert = Alert::Show(
+      "ネットワークに接続できません。",
+      "データをダウンロードできませんでした。\n通信設定をご確認のうえ、もう一度お試しください。", "再試行");
+  co_await alert;
+}
+
+// None when the server cannot be reached, and a game whose cache holds what the start needs goes on with
+// that. Until it does, each try ends with an alert, and the next begins.
 Task<Manifest> DownloadBundles(View view) {
-  const ManifestLoad load = AssetBundleLoader::Initialize();
-  view->UpdateProgress("データダウンロード中", 0.1f);
-  co_await load;
-  if (load.result()) co_await LoadAllAssetBundlesByMultipleRequests(load.result(), view);
-  view->UpdateProgress("データダウンロード中", 1);
-  co_await EndOfFrame();
-  co_return load.result();
+  while (true) {
+    const ManifestLoad load = AssetBundleLoader::Initialize();
+    view->UpdateProgress("データダウンロード中", 0.1f);
+    co_await load;
+    std::exception_ptr unkept;
+    if (load.result()) unkept = co_await LoadAllAssetBundlesByMultipleRequests(load.result(), view);
+    view->UpdateProgress("データダウンロード中", 1);
+    co_await EndOfFrame();
+    if (std::ranges::all_of(START_BUNDLES, AssetBundleLoader::IsCached)) co_return load.result();
+    // No server helps a disk that cannot take what it sends.
+    if (unkept) std::rethrow_exception(unkept);
+    co_await ShowDownloadAlert();
+    // A server that is down refuses at once: a moment on the overlay shows that it is asked again.
+    view->UpdateProgress("データダウンロード中", 0.1f);
+    co_await Seconds(RETRY_PAUSE_SECONDS);
+  }
 }
 
 // The shop's day follows the missions' day: it keeps its products and their prices, which rise with each

@@ -24,6 +24,9 @@ class AssetBundleLoader final {
   static void UnloadAssetBundle(const std::string& assetBundleName);
 
   static std::string GetAssetBundleUrl(const std::string& assetBundleName);
+  static bool IsCached(const std::string& assetBundleName) {
+    return BundleService::IsCached(assetBundleName);
+  }
   // None unless the bundle is loaded. `error` tells why its last load failed, or is emptied.
   static std::shared_ptr<AssetBundle> GetLoadedAssetBundle(const std::string& ab, std::string& error);
 

@@ -72,6 +72,8 @@ void BundleCache::Store(const std::string& address, Hash128 hash, std::string_vi
   if (const Hash128 actual = Hash128::Of(bytes); actual != hash) {
     throw std::runtime_error(fmt::format("the hash is {} instead of {}", actual.ToString(), hash.ToString()));
   }
+  // Whatever stands in the place of the bundle's folder is as good as a damaged bundle.
+  files::SetAsideUnlessFolder(file.parent_path());
   files::WriteWhole(file, bytes);
   MarkVerified(file);
   DropOthersBeside(file);

@@ -24,6 +24,8 @@ class BundleDownload final {
   // Empty unless the download is done and has failed.
   std::string error() const;
   bool isError() const { return !error().empty(); }
+  // The error itself, or none: what tells a full disk from a lost server.
+  std::exception_ptr failure() const { return _transfer ? _transfer->failure() : nullptr; }
   // None unless it is done and has succeeded.
   std::shared_ptr<AssetBundle> GetAssetBundle() const;
 

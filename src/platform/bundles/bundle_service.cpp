@@ -65,6 +65,13 @@ void BundleService::UnloadBundle(const std::string& name) {
   if (held != state->bundles.end() && --held->second.count == 0) state->bundles.erase(held);
 }
 
+bool BundleService::IsCached(const std::string& name) {
+  const std::string address = state->downloadUrl + name;
+  if (!state->manifest) return BundleCache::current().FindAnyVersion(address).has_value();
+  return state->manifest->Contains(name) &&
+         BundleCache::current().Contains(address, state->manifest->GetAssetBundleHash(name));
+}
+
 bool BundleService::IsDownloaded(const std::string& name) {
   std::string error;
   return GetLoadedBundle(name, error) != nullptr;

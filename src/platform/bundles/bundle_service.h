@@ -82,6 +82,9 @@ class BundleService final {
   // Does nothing for a bundle that no load holds.
   static void UnloadBundle(const std::string& name);
 
+  // Whether the bundle can be loaded without the server: the manifest's version of it, or any version while
+  // there is no manifest.
+  static bool IsCached(const std::string& name);
   // Whether the bundle has arrived and a load still holds it.
   static bool IsDownloaded(const std::string& name);
   // The bundle on the same condition, else none. `error` tells why its last load failed, or is emptied.

@@ -12,7 +12,9 @@
 
 struct Transfer::Progress {
   std::stop_source stop;
-  std::string error;  // The worker's until `finished`.
+  // The worker's until `finished`.
+  std::exception_ptr failure;
+  std::string error;
   std::atomic<bool> finished = false;
 };
 
@@ -37,7 +39,8 @@ class Transfer::Workers final {
       try {
         work(progress->stop.get_token());
       } catch (...) {
-        progress->error = ErrorText(std::current_exception());
+        progress->failure = std::current_exception();
+        progress->error = ErrorText(progress->failure);
       }
       progress->finished = true;
     });
@@ -67,5 +70,7 @@ Transfer::~Transfer() {
 bool Transfer::isDone() const { return Clock::frame() > _firstFrame && _progress->finished; }
 
 std::string Transfer::error() const { return isDone() ? _progress->error : std::string(); }
+
+std::exception_ptr Transfer::failure() const { return isDone() ? _progress->failure : nullptr; }
 
 void Transfer::WaitForAll() { Workers::current().JoinAll(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -19,6 +20,8 @@ class Transfer final {
   bool isDone() const;
   // The message of the exception that ended the work; empty when there was none, and until it is done.
   std::string error() const;
+  // That exception itself, or none.
+  std::exception_ptr failure() const;
 
   static void WaitForAll();
 

@@ -76,9 +76,8 @@ TEST_F(SceneLoaderTest, AnErrorOfOursOrOfTheDeviceGoesToTheFaultsAndThePlayerRea
     std::string preloader, shown, fault;
   };
   AddScene("Title", {});
-  for (const Case& c :
-       {Case{"faulty", "予期しないエラーが発生しました。", "vector::at"},
-        Case{"full", "端末の空き容量と、保存先に書き込めるかを確認してください。", "wallet"}}) {
+  for (const Case& c : {Case{"faulty", "予期しないエラーが発生しました。", "vector::at"},
+                        Case{"full", "空き容量を確保してから、もう一度お試しください。", "wallet"}}) {
     SCOPED_TRACE(c.preloader);
     AddScene("Card", {c.preloader});
     SceneLoader::instance()->LoadScene("Card", true);
