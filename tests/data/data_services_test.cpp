@@ -1,3 +1,8 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "data/assets/asset_bundle_loader.h"
 #include "data/master_db_client.h"
 #include "data/rows/item_rows.h"
@@ -181,6 +186,28 @@ TEST_F(DataServicesTest, AKillKeepsWhatWasCommittedAndNothingElse) {
   SQLiteConnection survivor(copy / UserDBClient::fileName, SQLiteConnection::Access::ReadWriteCreate);
   EXPECT_TRUE(survivor.Find<TblEventQuestAllClearHistory>(1));
   EXPECT_FALSE(survivor.Find<TblEventQuestAllClearHistory>(2));
+}
+
+// Earlier versions kept the save in a write-ahead log, where a game of theirs that was killed left its last
+// commits.
+TEST_F(DataServicesTest, ASaveLeftInTheLogOfAnEarlierVersionIsKept) {
+  Start();
+  const std::filesystem::path file = saveFile();
+  RestartRun();
+  const pid_t earlier = fork();
+  if (earlier == 0) {
+    SQLite::Database save(file.string(), SQLite::OPEN_READWRITE);
+    save.exec("PRAGMA journal_mode = WAL; INSERT INTO t_stage (stage_id) VALUES (7)");
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(earlier, &status, 0);
+  ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+
+  Open();
+  Start();
+  EXPECT_TRUE(UserDB().Find<TblStage>(7));
+  EXPECT_EQ(UserDB().native().execAndGet("PRAGMA journal_mode").getString(), "truncate");
 }
 
 }  // namespace

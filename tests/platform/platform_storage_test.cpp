@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -5,6 +7,7 @@
 
 #include <climits>
 
+#include "engine/core/faults.h"
 #include "platform/device.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
@@ -186,3 +189,64 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreLinksAreOpened) {
 }
 
 }  // namespace
+
+// The preferences can all be had again at their defaults, so a file that is no database costs no start. It
+// is kept beside, as it was found.
+TEST_F(PlatformStorageTest, DamagedPreferencesAreSetAsideAndTheStartGoesOnWithTheDefaults) {
+  const fs::path file = Platform::dataFolder() / "preferences.sqlite";
+  for (int key = 0; key < 200; ++key)
+    PreferenceStore::SetString(fmt::format("key {}", key), std::string(100, 'x'));
+  RestartRun();
+  const std::string sound = files::Read(file);
+  ASSERT_GT(sound.size(), 16'384u);
+
+  struct Case {
+    std::string name, bytes;
+    bool setAside;
+  };
+  for (const Case& c : {Case{"no database", "not a database, only text", true},
+                        {"cut short", sound.substr(0, 10'000), true},
+                        {"empty", "", false}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file.string() + ".damaged");
+    files::WriteWhole(file, c.bytes);
+    Platform::Open(options);
+    EXPECT_EQ(PreferenceStore::GetString("key 1", "default"), "default");
+    EXPECT_THAT(Faults::Take(), testing::SizeIs(c.setAside ? 1 : 0));
+    EXPECT_EQ(files::ReadIfExists(file.string() + ".damaged"),
+              c.setAside ? std::optional(c.bytes) : std::nullopt);
+    PreferenceStore::SetInt("kept", 5);
+    RestartRun();
+    Platform::Open(options);
+    EXPECT_EQ(PreferenceStore::GetInt("kept"), 5) << "a new file takes the place of the damaged one";
+    RestartRun();
+  }
+  Platform::Open(options);
+}
+
+// Earlier versions kept the preferences in a write-ahead log. A game of theirs that was killed left its last
+// commits in the log, which the file takes in as it leaves it.
+TEST_F(PlatformStorageTest, PreferencesLeftInTheLogOfAnEarlierVersionAreKept) {
+  const fs::path file = Platform::dataFolder() / "preferences.sqlite";
+  RestartRun();
+  fs::remove(file);
+  const pid_t earlier = fork();
+  if (earlier == 0) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    database.exec(
+        "PRAGMA journal_mode = WAL; CREATE TABLE preference (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO preference VALUES ('RESET_NUM', 4)");
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(earlier, &status, 0);
+  ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+
+  Platform::Open(options);
+  EXPECT_EQ(PreferenceStore::GetInt("RESET_NUM"), 4);
+  PreferenceStore::SetInt("RESET_NUM", 5);
+  RestartRun();
+  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+  Platform::Open(options);
+  EXPECT_EQ(PreferenceStore::GetInt("RESET_NUM"), 5);
+}
