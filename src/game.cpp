@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/battle_readers.h"
 #include "app/base/storage_failure.h"
+#include "battle/battle_readers.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/frame_loop.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <list>
 
-#include "data/assets/asset_bundle_loader.h"
 #include "app/base/storage_failure.h"
+#include "data/assets/asset_bundle_loader.h"
 #include "platform/bundles/bundle_cache.h"
 #include "platform/bundles/bundle_download.h"
 
