@@ -57,12 +57,14 @@ void DeletePreparedWallets(std::optional<int> but) {
 }
 
 // The prepared wallet of a change that has landed takes the place of the current one. When that fails, the
-// next start does it.
+// next start does it, so the player has lost nothing and is told nothing.
 void PutInPlace(int generation) {
-  Faults::Guard("putting the wallet in place", [&] {
+  try {
     if (fs::exists(PreparedWallet(generation)))
       files::Move(PreparedWallet(generation), UserData::GetFilePath());
-  });
+  } catch (const std::exception& error) {
+    Faults::Report("putting the wallet in place, which the next start does", error.what());
+  }
 }
 
 }  // namespace
