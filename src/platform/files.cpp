@@ -9,7 +9,6 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/run.h"
 #include "platform/file_descriptor.h"
 
 namespace fs = std::filesystem;
@@ -28,12 +27,13 @@ constexpr std::string_view UNFINISHED = ".unfinished-", UNIQUE = "XXXXXX";
   throw files::WriteFailure(error, std::generic_category(), "cannot write " + path.string());
 }
 
-const RunLocal<files::StepCheck> stepCheck;
+// Of the thread that set it, and none of the run's state: downloads write the cache on threads of their own.
+thread_local files::StepCheck stepCheck;
 
 // Whether the step may go ahead; otherwise errno tells why not.
 bool Allowed(files::Step step, const fs::path& path) {
-  if (!Run::exists() || !*stepCheck) return true;
-  const int error = (*stepCheck)(step, path);
+  if (!stepCheck) return true;
+  const int error = stepCheck(step, path);
   if (error == 0) return true;
   errno = error;
   return false;
@@ -128,7 +128,7 @@ bool SetAside(const fs::path& path) {
   return !kept_in_place;
 }
 
-void CheckSteps(StepCheck check) { *stepCheck = std::move(check); }
+void CheckSteps(StepCheck check) { stepCheck = std::move(check); }
 
 void DeleteUnfinished(const fs::path& folder) {
   const auto is_unfinished = [](const fs::path& file) {

@@ -41,8 +41,9 @@ bool SetAside(const std::filesystem::path& path);
 
 // The steps by which a write reaches the disk.
 enum class Step { Write, Sync, Rename };
-// Asked before every step of `WriteWhole` and `Move` in this run: an error number other than 0 fails the
-// step with it, as the system would. For tests that fail a chosen step, or stop the program there.
+// Asked before every step of `WriteWhole` and `Move` on this thread, until it is set to none: an error number
+// other than 0 fails the step with it, as the system would. For tests that fail a chosen step of the game's,
+// or stop the program there.
 using StepCheck = std::function<int(Step step, const std::filesystem::path& path)>;
 void CheckSteps(StepCheck check);
 

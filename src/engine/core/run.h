@@ -19,8 +19,6 @@ class Run final {
     if (_current == nullptr) ThrowNoRun();
     return *_current;
   }
-  // Whether there is one: tools that share the game's code run without.
-  static bool exists() { return _current != nullptr; }
 
  private:
   template <class T>
