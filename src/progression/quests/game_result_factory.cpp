@@ -86,23 +86,23 @@ ResultData GameResultFactory::SettleWin(const Victory& victory) {
   // Against an opponent's deck, the player row is whatever the last real quest left behind.
   const bool real_quest = dynamic_cast<const PvPQuest*>(&quest) == nullptr;
   if (real_quest && !game.t_quest) throw std::logic_error("a quest was won without its player row");
+  // The rewards come after the progress and in this order, for they draw on one sequence of random numbers.
   TradeWithWallet(
       [&] {
-        if (real_quest) {
-          data.clearStatus = Judge(quest, victory);
-          first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
-                            QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
-          StoreProgress(*game.t_quest, data);
-        }
-        data.videoAds = RewardUtility::CreateVideoAdUIArgument(data.clearStatus, quest.GetMaxBaseGold(),
-                                                               WeeklyBonus::instance(),
-                                                               game.config.resetRewardConfig, nullptr);
-        quest.OnFinishClearProcess(data);
+        if (!real_quest) return;
+        data.clearStatus = Judge(quest, victory);
+        first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
+                          QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
+        StoreProgress(*game.t_quest, data);
       },
       [&](UserData& wallet) {
         PayGold(wallet, data);
         if (first_full_star) PayFullStarDiamonds(wallet, data);
         if (quest.drop_item_id != 0) PayDrop(wallet, data);
+        data.videoAds = RewardUtility::CreateVideoAdUIArgument(data.clearStatus, quest.GetMaxBaseGold(),
+                                                               WeeklyBonus::instance(),
+                                                               game.config.resetRewardConfig, nullptr);
+        quest.OnFinishClearProcess(data);
       });
   game.previousBattleStatus = GameDataManager::BattleStatus::Win;
   return data;
