@@ -5,7 +5,7 @@
 
 #include "data/data_services2.h"
 #include "data/rows/unit_rows.h"
-#include "data/unreadable_file.h"
+#include "data/save_transaction.h"
 #include "data/user_data.h"
 #include "engine/core/saturate.h"
 #include "platform/outside/game_service.h"
@@ -41,11 +41,11 @@ std::string VeltraRanking::ToKey(RankingKey key) { return LEADERBOARD_IDS.at(sta
 void VeltraRanking::Created() {
   if (instance().get() != this) return Destroy();
   object().SurviveSceneLoads();
-  try {
-    UserData::CreateInstance().onGoldChange.Subscribe(*this, &VeltraRanking::OnChangeGold);
-  } catch (const UnreadableFile&) {
-    // The title's loading meets the same wallet, tells the player and ends the run.
-  }
+  // The record of gold lands with the trade that brings it.
+  SaveTransaction::onWalletChanging().Subscribe(*this,
+                                                [this](const UserData& stored, const UserData& changed) {
+                                                  OnChangeGold(stored.gold(), changed.gold());
+                                                });
 }
 
 bool VeltraRanking::IsAvailable() const { return GameService::isAvailable(); }
@@ -91,6 +91,8 @@ void VeltraRanking::OnChangeGold(std::int64_t, std::int64_t gold) {
   if (!maxGold) maxGold = PreferenceStore::GetLong(GOLD_PREF_KEY);
   if (gold <= *maxGold) return;
   PreferenceStore::SetLong(GOLD_PREF_KEY, gold);
-  maxGold = gold;
-  if (IsAvailable() && IsAuthenticated()) SendScore(RankingKey::GoldMax, gold);
+  SaveTransaction::AfterCommit([this, gold] {
+    maxGold = gold;
+    if (IsAvailable() && IsAuthenticated()) SendScore(RankingKey::GoldMax, gold);
+  });
 }

@@ -67,13 +67,15 @@ TEST_F(FacadesTest, EveryLeaderboardIsRegisteredAndTimesAreWholeMilliseconds) {
 }
 
 TEST_F(FacadesTest, OnlyANewHighestBalanceIsKeptAndOnlySentWhenSignedIn) {
-  UserData& wallet = UserData::CreateInstance();
-  wallet.set_gold(8000);
+  const auto hold = [](std::int64_t gold) {
+    UserData::CreateInstance().SaveWith([gold](UserData& wallet) { wallet.set_gold(gold); });
+  };
+  hold(8000);
   SignIn();
-  for (const int gold : {1000, 5000, 8000}) wallet.set_gold(gold);
+  for (const int gold : {1000, 5000, 8000}) hold(gold);
   EXPECT_THAT(Scores("GOLDMAX"), IsEmpty());
   EXPECT_EQ(PreferenceStore::GetLong("GOLD_RANKING_DATA"), 8000);
-  wallet.set_gold(9000);
+  hold(9000);
   EXPECT_THAT(Scores("GOLDMAX"), ElementsAre(9000));
 }
 
