@@ -74,6 +74,27 @@ TEST_F(HardStartTest, WhatStandsInThePlaceOfTheCacheIsSetAsideAndTheCacheRebuilt
   }
 }
 
+TEST_F(HardStartTest, DamagedPreferencesAreSetAsideAndTheSaveGoesOnWithTheirDefaults) {
+  for (const auto& [name, damage] :
+       {std::pair<std::string, std::function<std::string(const std::string&)>>{
+            "no database", [](const std::string&) { return std::string("not a database"); }},
+        {"cut short", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }}}) {
+    SCOPED_TRACE(name);
+    options.platform.dataFolder = folder.path() / name;
+    MakeSave();
+    const fs::path preferences = options.platform.dataFolder / "preferences.sqlite";
+    const std::string damaged = damage(files::Read(preferences));
+    files::WriteWhole(preferences, damaged);
+
+    Start();
+    ReachMap();
+    EXPECT_EQ(files::Read(preferences.string() + ".damaged"), damaged);
+    EXPECT_EQ(files::Read(walletFile()), wallet);
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(HasSubstr("set aside")));
+    Quit();
+  }
+}
+
 TEST_F(HardStartTest, AFullDiskAnywhereInTheStartSaysSoAndCostsNothingOnceThereIsRoom) {
   // Where the start meets the disk that cannot take a write. A save that is only read plays on.
   enum class Stop { BeforeTheLoading, AtTheLoading, Nowhere };
