@@ -196,6 +196,9 @@ std::vector<TradesTest::Trade> TradesTest::Trades() {
              [] { GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::TAKEN); },
              [](UserData& wallet) { wallet.AddRedDiamond(5); });
        }},
+      {"the diamonds of a video",
+       {},
+       [] { UserData::CreateInstance().SaveWith([](UserData& wallet) { wallet.AddDiamond(250); }); }},
       {"a won quest",
        {},
        [] {
