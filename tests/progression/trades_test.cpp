@@ -196,6 +196,13 @@ std::vector<TradesTest::Trade> TradesTest::Trades() {
              [] { GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::TAKEN); },
              [](UserData& wallet) { wallet.AddRedDiamond(5); });
        }},
+      {"an event opened",
+       {},
+       [] {
+         TradeWithWallet([] { EventQuestModel::SetOpenEvent(5); },
+                         [](UserData& wallet) { wallet.AddRedDiamond(-30); });
+       }},
+      {"a ten-draw bought in the store", {}, [] { StoreGasha::Credit("ten", "receipt-1"); }},
       {"the diamonds of a video",
        {},
        [] { UserData::CreateInstance().SaveWith([](UserData& wallet) { wallet.AddDiamond(250); }); }},
