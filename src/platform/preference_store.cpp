@@ -8,7 +8,6 @@
 #include <optional>
 #include <stdexcept>
 #include <variant>
-#include <vector>
 
 #include "engine/core/faults.h"
 #include "engine/core/run.h"
@@ -80,7 +79,8 @@ class Table final {
     SQLite::Database& shared = *std::exchange(_database, nullptr);
     Faults::Guard("handing the preferences back",
                   [&] { shared.exec(fmt::format("DETACH DATABASE {}", schema)); });
-    OpenOwn();
+    // What is in memory is what the file holds.
+    ConnectOwn();
   }
 
   void ReadAgain() {
@@ -100,51 +100,29 @@ class Table final {
     _values = std::move(values);
   }
 
-  // Each transaction keeps the values in memory as they were when it began. One that begins inside another
-  // transaction of the connection is a savepoint, whose rollback could need a disk that has run full.
-  void Begin() {
-    const bool outermost = sqlite3_get_autocommit(_database->getHandle()) != 0;
-    _database->exec(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT preferences");
-    _begun.push_back({outermost, _values});
-  }
-
-  void Commit() {
-    _database->exec(_begun.back().outermost ? "COMMIT" : "RELEASE preferences");
-    _begun.pop_back();
-  }
-
-  void RollBack() {
-    const bool outermost = _begun.back().outermost;
-    _values = std::move(_begun.back().values);
-    _begun.pop_back();
-    // After some errors, such as a full disk, SQLite has already rolled everything back.
-    if (sqlite3_get_autocommit(_database->getHandle()) != 0) return;
-    _database->exec(outermost ? "ROLLBACK" : "ROLLBACK TO preferences; RELEASE preferences");
-  }
-
  private:
-  struct Begun {
-    bool outermost;
-    Values values;
-  };
-
+  // At the start, which finds out whether the file is sound and reads it.
   void OpenOwn() {
-    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    _database = &*_own;
-    Prepare();
+    ConnectOwn();
+    if (_own->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+      throw SQLite::Exception("the preferences fail their check", SQLITE_CORRUPT);
+    }
     ReadAgain();
   }
 
+  void ConnectOwn() {
+    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _database = &*_own;
+    Prepare();
+  }
+
   // A rollback journal, so that a connection that also writes other files commits them all at once, and
-  // full syncs, so that a commit outlasts a power cut.
+  // full syncs, so that a commit outlasts a power cut. Each connection sets them for itself.
   void Prepare() {
     _database->exec(
         fmt::format("PRAGMA {0}.journal_mode = TRUNCATE; PRAGMA {0}.synchronous = FULL;"
                     "CREATE TABLE IF NOT EXISTS {0}.preference (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
                     _schema));
-    if (_database->execAndGet(fmt::format("PRAGMA {}.quick_check(1)", _schema)).getString() != "ok") {
-      throw SQLite::Exception("the preferences fail their check", SQLITE_CORRUPT);
-    }
   }
 
   // The damaged file goes aside with its journals, which belong to it alone.
@@ -163,7 +141,6 @@ class Table final {
   SQLite::Database* _database = nullptr;
   std::string _schema = "main";
   Values _values;
-  std::vector<Begun> _begun;
 };
 
 const RunLocal<std::optional<Table>> opened;
@@ -235,14 +212,3 @@ void PreferenceStore::WriteOwn() {
 }
 
 void PreferenceStore::ReadAgain() { table().ReadAgain(); }
-
-PreferenceStore::Transaction::Transaction() { table().Begin(); }
-
-PreferenceStore::Transaction::~Transaction() {
-  if (!_committed) Faults::Guard("rolling back the preferences", [] { table().RollBack(); });
-}
-
-void PreferenceStore::Transaction::Commit() {
-  table().Commit();
-  _committed = true;
-}

@@ -38,21 +38,6 @@ class PreferenceStore final {
   // Reads every value from the file again, after a transaction that wrote some of them was rolled back.
   static void ReadAgain();
 
-  // Makes the sets and deletions of its lifetime one unit: unless `Commit` is reached, they are taken back,
-  // from memory too. Transactions nest. Never hold one across a frame.
-  class Transaction final {
-   public:
-    Transaction();
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    void Commit();
-
-   private:
-    bool _committed = false;
-  };
-
  private:
   friend class Platform;
 

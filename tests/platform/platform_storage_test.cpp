@@ -48,32 +48,6 @@ TEST_F(PlatformStorageTest, PreferencesOfEveryKindComeBackAfterARestart) {
   EXPECT_EQ(PreferenceStore::GetInt("digits", 5), 5) << "a text is no number";
 }
 
-TEST_F(PlatformStorageTest, PreferencesSetInATransactionThatIsNotCommittedAreTakenBack) {
-  PreferenceStore::SetInt("kept", 1);
-  {
-    PreferenceStore::Transaction outer;
-    PreferenceStore::SetInt("committed", 2);
-    {
-      PreferenceStore::Transaction inner;
-      PreferenceStore::DeleteKey("kept");
-      PreferenceStore::SetInt("committed", 3);
-    }
-    EXPECT_EQ(PreferenceStore::GetInt("kept"), 1) << "only the inner one was rolled back";
-    outer.Commit();
-  }
-  {
-    PreferenceStore::Transaction abandoned;
-    PreferenceStore::SetInt("kept", 4);
-    PreferenceStore::SetString("new", "x");
-  }
-  for (int start = 0; start < 2; ++start) {
-    EXPECT_EQ(PreferenceStore::GetInt("kept"), 1);
-    EXPECT_EQ(PreferenceStore::GetInt("committed"), 2);
-    EXPECT_FALSE(PreferenceStore::HasKey("new"));
-    Restart();
-  }
-}
-
 TEST_F(PlatformStorageTest, AKilledGameKeepsItsPreferencesAndFreesItsFolder) {
   RestartRun();
   const pid_t game = fork();
