@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/base/storage_failure.h"
 #include "data/rows/gasha_rows.h"
 #include "data/rows/prepared_file_rows.h"
 #include "data/rows/stage_rows.h"
@@ -62,7 +61,6 @@ void UserDBClient::Open() {
     for (const TableSchema* table : LateTables()) database->CreateTable(*table);
     _connection = std::move(database);
   } catch (const std::exception& error) {
-    if (IsStorageFailure(std::current_exception())) throw;
     throw UnreadableFile("セーブデータ", GetFilePath().string(), error.what());
   }
   PreferenceStore::WriteThrough(_connection->native());
