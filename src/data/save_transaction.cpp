@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/crypt.h"
 #include "data/data_services2.h"
 #include "data/rows/prepared_file_rows.h"
 #include "engine/core/faults.h"
@@ -97,7 +98,7 @@ SaveTransaction::SaveTransaction() : _outer(ledger->outermost), _rows(std::in_pl
   if (_rows->nested()) throw std::logic_error("a change of the save began inside a bare transaction");
   if (const std::optional<int> unsettled = ledger->unsettled) {
     _settledEarlier = Landed(*unsettled);
-    if (_settledEarlier) UserData::CreateInstance().Take(UserData::LoadSaveData());
+    if (_settledEarlier) UserData::ReadAgainIfLoaded();
     ledger->preferencesStale = true;
   }
   if (ledger->preferencesStale) {
@@ -144,7 +145,7 @@ void SaveTransaction::CommitOutermost() {
   if (text != stored.Serialized()) {
     onWalletChanging()(stored, *_own);
     _prepared = ++ledger->written;
-    files::WriteWhole(PreparedWallet(*_prepared), _own->FileText());
+    files::WriteWhole(PreparedWallet(*_prepared), Crypt::Encrypt(text));
     UserDB().InsertOrReplace(TblPreparedFile{UserData::FILE_NAME, *_prepared});
   }
   try {
