@@ -92,8 +92,7 @@ void MakeFolders(const fs::path& folder) {
 bool SetAsideUnlessFolder(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder, error) || !fs::exists(fs::symlink_status(folder, error))) return false;
-  fs::rename(folder, folder.string() + ".damaged", error);
-  if (error) fs::remove(folder, error);
+  if (!SetAside(folder)) fs::remove(folder, error);
   return true;
 }
 
