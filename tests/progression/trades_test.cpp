@@ -299,15 +299,13 @@ TEST_F(TradesTest, EachLandsWholeOrNotAtAllWhereverTheDiskFailsOrTheGameIsKilled
 TEST_F(TradesTest, ATradeAfterAFailedOneBuildsOnWhatWasStored) {
   const fs::path start = folder.path() / "start";
   Save(start);
-  const auto level_up = [] {
-    TradeWithWallet([] { return PlayerCardDataModel::LevelUp(10, 7); },
-                    [](UserData& wallet) { wallet.AddGold(-4500); });
+  const auto trade = [this](std::string_view name) {
+    for (const Trade& trade : Trades()) {
+      if (trade.name == name) return trade.trade;
+    }
+    throw std::logic_error("no such trade");
   };
-  const auto bonus = [] {
-    TradeWithWallet(
-        [] { GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::TAKEN); },
-        [](UserData& wallet) { wallet.AddRedDiamond(5); });
-  };
+  const std::function<void()> level_up = trade("a level-up"), bonus = trade("the bonus for the last quest");
   const auto stored = [](const std::function<void()>& trades) {
     trades();
     return Stores(false);
