@@ -220,7 +220,9 @@ TEST_F(PlatformStorageTest, PreferencesLeftInTheLogOfAnEarlierVersionAreKept) {
   EXPECT_EQ(PreferenceStore::GetInt("RESET_NUM"), 4);
   PreferenceStore::SetInt("RESET_NUM", 5);
   RestartRun();
-  EXPECT_FALSE(fs::exists(file.string() + "-wal"));
+  // A file in the log's mode says so to every connection; one with a rollback journal reports the default.
+  SQLite::Database stored(file.string());
+  EXPECT_EQ(stored.execAndGet("PRAGMA journal_mode").getString(), "delete");
   Platform::Open(options);
   EXPECT_EQ(PreferenceStore::GetInt("RESET_NUM"), 5);
 }
