@@ -30,30 +30,45 @@ constexpr std::string_view UNFINISHED = ".unfinished-", UNIQUE = "XXXXXX";
 // Of the thread that set it, and none of the run's state: downloads write the cache on threads of their own.
 thread_local files::StepCheck stepCheck;
 
-// Whether the step may go ahead; otherwise errno tells why not.
-bool Allowed(files::Step step, const fs::path& path) {
+// Whether the check lets the step go ahead, before it, or stand as done, after it; otherwise errno tells why
+// not.
+bool Checked(files::Step step, bool done, const fs::path& path, const fs::path& to = {}) {
   if (!stepCheck) return true;
-  const int error = stepCheck(step, path);
+  const int error = stepCheck({.step = step, .done = done, .path = path, .to = to});
   if (error == 0) return true;
   errno = error;
   return false;
 }
 
-bool WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
-  if (!Allowed(files::Step::Write, path)) return false;
-  while (!bytes.empty()) {
-    const ssize_t written = write(file.get(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
-  }
-  return true;
+// Takes a step that `act` does, which returns false with errno set when the system fails it.
+template <class Act>
+bool Take(files::Step step, const fs::path& path, Act&& act, const fs::path& to = {}) {
+  return Checked(step, false, path, to) && act() && Checked(step, true, path, to);
 }
 
-// Makes a rename last. Some file systems cannot sync a folder; the file is in place all the same.
-void SyncFolder(const fs::path& path) {
-  if (!Allowed(files::Step::Sync, path)) return;
-  const FileDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) fsync(folder.get());
+bool WriteAll(const FileDescriptor& file, std::string_view bytes, const fs::path& path) {
+  return Take(files::Step::Write, path, [&] {
+    while (!bytes.empty()) {
+      const ssize_t written = write(file.get(), bytes.data(), bytes.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+  });
+}
+
+bool Unlink(const fs::path& path) {
+  return Take(files::Step::Delete, path, [&] { return unlink(path.c_str()) == 0 || errno == ENOENT; });
+}
+
+// Makes the names in a folder last, a rename's new one say. A file system that cannot sync a folder at all
+// says so with EINVAL: its renames last as they may.
+void SyncFolder(const fs::path& folder) {
+  const bool synced = Take(files::Step::SyncFolder, folder, [&] {
+    const FileDescriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return opened && (fsync(opened.get()) == 0 || errno == EINVAL);
+  });
+  if (!synced) FailToWrite(folder);
 }
 
 }  // namespace
@@ -102,24 +117,36 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
   fs::create_directories(folder, made);
   if (made) FailToWrite(path, made.value());
 
+  // The check hears of the new file by its name with the Xs until mkostemp has chosen them.
   std::string temporary = fmt::format("{}{}{}", path.string(), UNFINISHED, UNIQUE);
+  if (!Checked(Step::Create, false, temporary)) FailToWrite(path);
   const FileDescriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (!file) FailToWrite(path);
-  if (!WriteAll(file, bytes, path) || !Allowed(Step::Sync, path) || fsync(file.get()) != 0 ||
-      !Allowed(Step::Rename, path) || rename(temporary.c_str(), path.c_str()) != 0) {
+  const auto sync = [&] { return fsync(file.get()) == 0; };
+  const auto rename_into_place = [&] { return rename(temporary.c_str(), path.c_str()) == 0; };
+  if (!Checked(Step::Create, true, temporary) || !WriteAll(file, bytes, temporary) ||
+      !Take(Step::Sync, temporary, sync)) {
     const int error = errno;
-    unlink(temporary.c_str());
+    Unlink(temporary);
+    FailToWrite(path, error);
+  }
+  if (!Take(Step::Rename, temporary, rename_into_place, path)) {
+    const int error = errno;
+    if (fs::exists(temporary)) Unlink(temporary);
     FailToWrite(path, error);
   }
   SyncFolder(folder);
 }
 
 void Move(const fs::path& from, const fs::path& to) {
-  if (!Allowed(Step::Rename, to) || rename(from.c_str(), to.c_str()) != 0) {
+  if (!Take(
+          Step::Rename, from, [&] { return rename(from.c_str(), to.c_str()) == 0; }, to)) {
     FailToWrite(to);
   }
   SyncFolder(fs::absolute(to).parent_path());
 }
+
+bool Delete(const fs::path& path) { return Unlink(path); }
 
 bool SetAside(const fs::path& path) {
   std::error_code kept_in_place;

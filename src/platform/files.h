@@ -35,16 +35,30 @@ bool SetAsideUnlessFolder(const std::filesystem::path& folder);
 // Puts a file in the place of another in one step, which lasts through a power cut.
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Deletes a file, when there is one. False when it stays, as in a folder that cannot be written.
+bool Delete(const std::filesystem::path& path);
+
 // Moves a damaged file aside, to its name with ".damaged" added, where it takes no part in the game but can
 // still be looked at. False when it could not be moved, as in a folder that cannot be written.
 bool SetAside(const std::filesystem::path& path);
 
-// The steps by which a write reaches the disk.
-enum class Step { Write, Sync, Rename };
-// Asked before every step of `WriteWhole` and `Move` on this thread, until it is set to none: an error number
-// other than 0 fails the step with it, as the system would. For tests that fail a chosen step of the game's,
-// or stop the program there.
-using StepCheck = std::function<int(Step step, const std::filesystem::path& path)>;
+// The steps by which `WriteWhole`, `Move` and `Delete` change the disk: a file made, written, synced, renamed
+// or deleted, and a folder synced so that the names in it last.
+enum class Step { Create, Write, Sync, Rename, Delete, SyncFolder };
+struct StepTaken {
+  Step step;
+  // False when the check is asked before the step, true when it hears that the step was done.
+  bool done;
+  // The file, the one being written for `Create`, `Write` and `Sync`; the folder for `SyncFolder`; the old
+  // name for `Rename`, whose new one is `to`.
+  const std::filesystem::path& path;
+  const std::filesystem::path& to;
+};
+// Asked before and after every step on this thread, until it is set to none. Before a step, an error number
+// other than 0 fails it with that error, as the system would; after it, the step is reported failed though it
+// was done, as by a disk that fails once the step has reached it. For tests that fail a chosen step of the
+// game's, or stop the program there.
+using StepCheck = std::function<int(const StepTaken& step)>;
 void CheckSteps(StepCheck check);
 
 // Deletes, anywhere below the folder, the new bytes of the writes that a stopped program never finished. Only

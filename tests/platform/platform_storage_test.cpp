@@ -86,6 +86,39 @@ TEST_F(PlatformStorageTest, AFileIsReplacedWholeOrNotAtAll) {
       << "no temporary file stays behind";
 }
 
+// A step of the system that fails, before it is done or once it was: the write fails, either version stands
+// whole, and no new bytes are left beside it. A rename that may not last, for its folder would not sync, is a
+// failure too.
+TEST_F(PlatformStorageTest, AWriteWithAFailedStepFailsAndLeavesOneVersionWhole) {
+  using files::Step;
+  const fs::path file = Platform::filesFolder() / "wallet";
+  struct Case {
+    Step step;
+    bool done;
+    const char* left;
+  };
+  for (const Case c : {Case{Step::Create, false, "old"},
+                       {Step::Create, true, "old"},
+                       {Step::Write, false, "old"},
+                       {Step::Write, true, "old"},
+                       {Step::Sync, false, "old"},
+                       {Step::Sync, true, "old"},
+                       {Step::Rename, false, "old"},
+                       {Step::Rename, true, "new"},
+                       {Step::SyncFolder, false, "new"},
+                       {Step::SyncFolder, true, "new"}}) {
+    SCOPED_TRACE(fmt::format("step {}, {}", static_cast<int>(c.step), c.done ? "done" : "not done"));
+    files::WriteWhole(file, "old");
+    files::CheckSteps([&](const files::StepTaken& taken) {
+      return taken.step == c.step && taken.done == c.done ? EIO : 0;
+    });
+    EXPECT_THROW(files::WriteWhole(file, "new"), files::WriteFailure);
+    files::CheckSteps({});
+    EXPECT_EQ(files::Read(file), c.left);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+  }
+}
+
 TEST_F(PlatformStorageTest, AWriteCutShortLeavesTheOldFileAndIsSweptAwayAtTheNextStart) {
   const fs::path wallet = Platform::filesFolder() / "wallet";
   files::WriteWhole(wallet, "old");

@@ -408,7 +408,7 @@ TEST_F(ResetTest, AResetThatWasPaidIsFinishedOnceAtTheNextStart) {
 }
 
 TEST_F(ResetTest, AWalletThatCannotBeSavedChangesNothing) {
-  files::CheckSteps([](files::Step, const std::filesystem::path&) { return ENOSPC; });
+  files::CheckSteps([](const files::StepTaken&) { return ENOSPC; });
   EXPECT_THROW(ResetReward::ResetProgressAndAddReward(), files::WriteFailure);
   files::CheckSteps({});
   ExpectNothingChanged();

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/rows/achievement_rows.h"
@@ -15,6 +16,7 @@
 #include "data/save_transaction.h"
 #include "engine/core/faults.h"
 #include "platform/files.h"
+#include "platform/preference_store.h"
 #include "progression/achievement_manager.h"
 #include "progression/cards/gasha_utility.h"
 #include "progression/cards/limit_break_model.h"
@@ -36,15 +38,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Fault = FaultyStorage::Fault;
+
 // Ahead of the fixture's databases, so that every connection counts.
 struct CountingDisk {
-  CountingDisk() { FaultyStorage::Install(); }
+  FaultyStorage::Installed disk;
 };
 
-// Every kind of trade, each a change of the user database, the preferences and the wallet at once, failed
-// and killed at each step of the disk that it takes: a fresh start finds the stores as they were before it
-// or as they are after it, never a mix.
-class TradesTest : protected CountingDisk, public ProgressionTest {
+// Every kind of trade, each a change of the user database, the preferences and the wallet at once, struck by
+// one kind of fault at each step of the disk that it takes, in turn: a fresh start finds the stores as they
+// were before it or as they are after it, never a mix. Then another trade, with the disk sound again, builds
+// on what was stored, and what the game shows is what the next start finds.
+class TradesTest : protected CountingDisk, public ProgressionTest, public testing::WithParamInterface<Fault> {
  protected:
   struct Trade {
     std::string name;
@@ -96,11 +101,12 @@ class TradesTest : protected CountingDisk, public ProgressionTest {
     fs::remove_all(options.dataFolder);
     fs::copy(saved, options.dataFolder, fs::copy_options::recursive);
   }
-  // A start, as the game's own, on whatever the folder holds.
+  // A start, as the game's own, on whatever the folder holds, with the achievements counting.
   void Start() {
     options.fixedTime = START_TIME + DAY;
     Open();
     Boot();
+    AchievementManager::instance().InitializeIfNeeded();
   }
   void Reopen() {
     RestartRun();
@@ -139,6 +145,73 @@ class TradesTest : protected CountingDisk, public ProgressionTest {
     }
     const std::optional<std::string> wallet = files::ReadIfExists(UserData::GetFilePath());
     return text + "wallet: " + (wallet ? UserData::LoadSaveData().FileText() : "none");
+  }
+
+  // What the game shows of the stores, from what it holds in memory: the wallet, the players' rows that the
+  // models keep, and the preferences that trades change.
+  static std::string Shown() {
+    std::string text = "wallet: " + UserData::CreateInstance().FileText() + "\n";
+    for (const int unit : {7, 8}) {
+      if (const TblUserUnit* row = PlayerCardDataModel::GetCachedTblUserUnit(unit)) {
+        text += fmt::format("unit {}: level {}, {} cards, step {}\n", unit, row->unit_level, row->num,
+                            row->current_level_group_index);
+      }
+    }
+    for (const int piece : {1, 2, 3}) {
+      if (const TblEquipment* row = EquipmentModel::GetCachedTblEquipment(piece))
+        text += fmt::format("equipment {}: {}\n", piece, row->num);
+    }
+    for (const TblEquipmentShopDailyHistory& product : EquipmentShopModel::instance().LoadProducts())
+      text += fmt::format("on sale: {}, {} bought\n", product.equipment_id, product.num);
+    text += fmt::format(
+        "equipment unlocked at level {}\n",
+        UpgradableParameterModel::instance().GetTblData(UpgradeID::UNLOCK_EQUIPMENT_AND_CHANGE_RATE).level);
+    std::vector<std::string> keys = {"GET_LAST_QUEST_CLEAR_BONUS", "EVENT_OPEN_5", "RESET_NUM",
+                                     "ENABLE_USE_EQUIPMENTS", "LEAVE_GOLD_TIME"};
+    SQLite::Statement stored(UserDB().native(), "SELECT key FROM preferences.preference ORDER BY key");
+    while (stored.executeStep()) keys.push_back(stored.getColumn(0).getString());
+    for (const std::string& key : keys) {
+      text += fmt::format("{} = {} / {}\n", key, PreferenceStore::GetLong(key, -1),
+                          PreferenceStore::GetString(key, "none"));
+    }
+    return text;
+  }
+
+  // Runs the trade with the fault at the step, and says whether the fault struck. A fault that stops the
+  // game stops a process of its own, and the game starts again on what it left.
+  bool Strike(const Trade& trade, Fault fault, int step, std::uint32_t seed) {
+    if (!FaultyStorage::Stops(fault)) {
+      Start();
+      bool struck = false;
+      {
+        const FaultyStorage striking(fault, step, seed);
+        try {
+          trade.trade();
+        } catch (...) {
+          // Told to the player; what counts is what the game holds and what the next start finds.
+        }
+        struck = FaultyStorage::struck();
+      }
+      Faults::Take();
+      return struck;
+    }
+    const pid_t game = fork();
+    if (game == 0) {
+      Start();
+      const FaultyStorage striking(fault, step, seed);
+      try {
+        trade.trade();
+      } catch (...) {
+        _exit(3);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(game, &status, 0), game);
+    const bool stopped = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    EXPECT_TRUE(stopped || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "at step " << step;
+    Start();
+    return stopped;
   }
 };
 
@@ -220,130 +293,70 @@ std::vector<TradesTest::Trade> TradesTest::Trades() {
   };
 }
 
-TEST_F(TradesTest, EachLandsWholeOrNotAtAllWhereverTheDiskFailsOrTheGameIsKilled) {
+TEST_P(TradesTest, EachLandsWholeOrNotAtAllAndTheGameShowsWhatIsStored) {
+  const Fault fault = GetParam();
   const fs::path start = folder.path() / "start", before = folder.path() / "before";
   Save(start);
-  for (const Trade& trade : Trades()) {
+  const std::vector<Trade> trades = Trades();
+  const auto second = std::ranges::find(trades, "the diamonds of a video", &Trade::name);
+  ASSERT_NE(second, trades.end());
+  for (const Trade& trade : trades) {
     SCOPED_TRACE(trade.name);
     Restore(start);
     Start();
     if (trade.arrange) trade.arrange();
     Save(before);
     const std::string stored_before = Stores();
+    second->trade();
+    const std::string second_only = Stores(false);
+    Restore(before);
+    Start();
     trade.trade();
     Reopen();
     const std::string stored_after = Stores();
     ASSERT_NE(stored_before, stored_after);
-    const auto expect_whole = [&](int step) {
-      const std::string found = Stores();
-      EXPECT_TRUE(found == stored_before || found == stored_after) << "at step " << step << ", a mix:\n"
-                                                                   << found << "\n\nbefore:\n"
-                                                                   << stored_before << "\n\nafter:\n"
-                                                                   << stored_after;
-      return found;
-    };
+    second->trade();
+    const std::string both = Stores(false);
 
     for (int step = 1;; ++step) {
       Restore(before);
-      Start();
-      bool struck = false;
-      {
-        const FaultyStorage failing(FaultyStorage::Mode::Fail, step);
-        try {
-          trade.trade();
-        } catch (...) {
-          // Told to the player; what counts is what the next start finds.
-        }
-        struck = FaultyStorage::struck();
+      const bool struck = Strike(trade, fault, step, step * 7919u + trade.name.size());
+      bool sound = true;
+      if (FaultyStorage::Stops(fault)) {
+        // What the game left when it stopped, as a start finds it.
+        const std::string found = Stores();
+        sound = found == stored_before || found == stored_after;
+        EXPECT_TRUE(sound) << "at step " << step << ", a mix:\n"
+                           << found << "\n\nbefore:\n"
+                           << stored_before << "\n\nafter:\n"
+                           << stored_after;
       }
+      second->trade();
       Faults::Take();
+      const std::string shown = Shown();
       Reopen();
-      const std::string found = expect_whole(step);
+      const std::string found = Stores(false), found_shown = Shown();
+      sound = sound && (found == second_only || found == both) && shown == found_shown;
+      EXPECT_TRUE(found == second_only || found == both) << "at step " << step << ", after another trade:\n"
+                                                         << found << "\n\non what was before:\n"
+                                                         << second_only << "\n\non what was after:\n"
+                                                         << both;
+      EXPECT_EQ(shown, found_shown) << "at step " << step << ", what the game showed and what a start finds";
       if (!struck) {
-        EXPECT_EQ(found, stored_after) << "with no failure, at " << step << " steps";
+        EXPECT_EQ(found, both) << "with no fault, at " << step << " steps";
         break;
       }
-      if (HasFailure()) return;
-    }
-
-    for (int step = 1;; ++step) {
-      Restore(before);
-      const pid_t game = fork();
-      if (game == 0) {
-        Start();
-        const FaultyStorage killing(FaultyStorage::Mode::Kill, step);
-        try {
-          trade.trade();
-        } catch (...) {
-          _exit(3);
-        }
-        _exit(0);
-      }
-      int status = 0;
-      ASSERT_EQ(waitpid(game, &status, 0), game);
-      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << step;
-      Start();
-      const std::string found = expect_whole(step);
-      if (!killed) {
-        EXPECT_EQ(found, stored_after);
-        break;
-      }
-      if (HasFailure()) return;
+      if (!sound) break;  // On to the next trade: one failure of each tells enough.
     }
   }
 }
 
-// A trade that fails at each step, and then, with the disk sound again, another in the same run: the game
-// goes on from what is stored, whether the first landed or not, and the second lands on top of that.
-TEST_F(TradesTest, ATradeAfterAFailedOneBuildsOnWhatWasStored) {
-  const fs::path start = folder.path() / "start";
-  Save(start);
-  const auto trade = [this](std::string_view name) {
-    for (const Trade& trade : Trades()) {
-      if (trade.name == name) return trade.trade;
-    }
-    throw std::logic_error("no such trade");
-  };
-  const std::function<void()> level_up = trade("a level-up"), bonus = trade("the bonus for the last quest");
-  const auto stored = [](const std::function<void()>& trades) {
-    trades();
-    return Stores(false);
-  };
-  Restore(start);
-  Start();
-  const std::string only_second = stored(bonus);
-  Restore(start);
-  Start();
-  const std::string both = stored([&] {
-    level_up();
-    bonus();
-  });
-
-  for (int step = 1;; ++step) {
-    Restore(start);
-    Start();
-    bool struck = false;
-    {
-      const FaultyStorage failing(FaultyStorage::Mode::Fail, step);
-      try {
-        level_up();
-      } catch (...) {
-        // The second trade is what this is about.
-      }
-      struck = FaultyStorage::struck();
-    }
-    Faults::Take();
-    bonus();
-    const std::string in_memory = UserData::CreateInstance().FileText();
-    const int level = PlayerCardDataModel::GetCachedTblUserUnit(7)->unit_level;
-    Reopen();
-    const std::string found = Stores(false);
-    EXPECT_TRUE(found == only_second || found == both) << "at step " << step << ":\n" << found;
-    EXPECT_EQ(in_memory, UserData::CreateInstance().FileText()) << "at step " << step;
-    EXPECT_EQ(level, PlayerCardDataModel::GetCachedTblUserUnit(7)->unit_level) << "at step " << step;
-    if (!struck || HasFailure()) break;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(EveryFault, TradesTest,
+                         testing::Values(Fault::Full, Fault::FailedAfter, Fault::GoneAfter, Fault::Read,
+                                         Fault::Open, Fault::Access, Fault::Deletion, Fault::Kill,
+                                         Fault::PowerCut, Fault::Reader, Fault::ReaderLetsGo),
+                         [](const testing::TestParamInfo<Fault>& info) {
+                           return std::string(FaultyStorage::Name(info.param));
+                         });
 
 }  // namespace
