@@ -19,6 +19,8 @@ using Value = std::variant<std::int64_t, double, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* SHARED_SCHEMA = "preferences";
+// How long a statement waits for another program that holds the file.
+constexpr int BUSY_TIMEOUT_MS = 1000;
 
 // Whether SQLite found the file to be something other than a sound database.
 bool IsDamage(const SQLite::Exception& error) {
@@ -111,7 +113,7 @@ class Table final {
   }
 
   void ConnectOwn() {
-    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
     _database = &*_own;
     Prepare();
   }
