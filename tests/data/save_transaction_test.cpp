@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/base/storage_failure.h"
 #include "data/rows/stage_rows.h"
 #include "data/user_db_client.h"
 #include "engine/core/faults.h"
@@ -45,7 +46,13 @@ TEST_F(SaveTransactionTest, AChangeThatAnotherProgramKeepsFromLandingIsRefusedWh
       SQLite::Database reader(held.string(), SQLite::OPEN_READONLY);
       reader.exec("BEGIN");
       reader.execAndGet("SELECT count(*) FROM sqlite_schema");
-      EXPECT_ANY_THROW(Change());
+      std::exception_ptr refused;
+      try {
+        Change();
+      } catch (...) {
+        refused = std::current_exception();
+      }
+      EXPECT_TRUE(IsStorageFailure(refused)) << "the player hears that nothing was stored";
       EXPECT_FALSE(UserDB().InTransaction());
       EXPECT_EQ(Held(), std::tuple(0, false, 0));
     }
