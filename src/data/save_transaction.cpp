@@ -89,11 +89,6 @@ void PutInPlace(int number) {
   ledger->inPlace = !fs::exists(PreparedWallet(number), unknown) && !unknown;
 }
 
-// Only a rollback that failed leaves a transaction open once no change is.
-void EndLeftTransaction() {
-  if (UserDB().InTransaction()) UserDB().Execute("ROLLBACK");
-}
-
 }  // namespace
 
 Event<const UserData&, const UserData&>& SaveTransaction::onWalletChanging() {
@@ -135,7 +130,6 @@ void SaveTransaction::Settle(int number) {
 void SaveTransaction::ReadStoresAgainIfStale() {
   if (!ledger->stale) return;
   if (ledger->open) throw std::logic_error("the stores cannot be read again during a change");
-  EndLeftTransaction();
   if (const std::optional<int> unsettled = ledger->unsettled) Settle(*unsettled);
   // The wallet in use changes only with a change that landed; the others may have been written in memory
   // before their change was rolled back.
@@ -148,6 +142,7 @@ SaveTransaction::SaveTransaction() {
   if (ledger->open) throw std::logic_error("a change of the save began inside another");
   ReadStoresAgainIfStale();
   _rows.emplace(UserDB());
+  if (_rows->nested()) throw std::logic_error("a change of the save began inside a bare transaction");
   _wallet.emplace(UserData::CreateInstance().Copy());
   ledger->open = true;
 }

@@ -169,6 +169,8 @@ struct SQLiteConnection::State {
   }
 
   SQLite::Database connection;
+  // Whether a rollback failed, so that the transaction it was to end is still open.
+  bool leftOpen = false;
   std::unordered_map<std::string, SQLite::Statement> statements;
   std::unordered_map<const TableSchema*, TablePlan> plans;
 };
@@ -340,8 +342,10 @@ bool SQLiteConnection::InTransaction() const {
   return sqlite3_get_autocommit(_state->connection.getHandle()) == 0;
 }
 
-Transaction::Transaction(SQLiteConnection& database)
-    : _database(database), _nested(database.InTransaction()) {
+Transaction::Transaction(SQLiteConnection& database) : _database(database) {
+  // What a failed rollback left open is no part of this one.
+  if (std::exchange(_database._state->leftOpen, false)) _database.Execute("ROLLBACK");
+  _nested = _database.InTransaction();
   _database.Execute(_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
 }
 
@@ -364,8 +368,9 @@ void Transaction::Commit() {
 void Transaction::RollBack() {
   // After some errors, such as a full disk, SQLite has already rolled everything back.
   if (!_database.InTransaction()) return;
-  Faults::Guard("rolling back", [this] {
+  const bool ended = Faults::Guard("rolling back", [this] {
     _database.Execute(_nested ? "ROLLBACK TO nested" : "ROLLBACK");
     if (_nested) _database.Execute("RELEASE nested");
   });
+  if (!ended && !_nested) _database._state->leftOpen = true;
 }

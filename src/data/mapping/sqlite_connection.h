@@ -155,6 +155,8 @@ class Transaction final {
   Transaction& operator=(const Transaction&) = delete;
 
   void Commit();
+  // Whether it began inside another, whose commit is the one that counts.
+  bool nested() const { return _nested; }
   // After `Commit` failed: whether SQLite had ended the transaction itself, so that it may have landed.
   bool mayHaveLanded() const { return _mayHaveLanded; }
 
