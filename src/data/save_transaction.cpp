@@ -21,11 +21,20 @@ namespace {
 
 constexpr std::string_view PREPARED_MARK = ".next-";
 
+// Where the wallet of the last change that landed lies.
+enum class Wallet {
+  // In its file's place, for good.
+  InPlace,
+  // Still beside it, under its prepared name.
+  Prepared,
+  // In its file's place, but the folder's sync failed: a power cut may yet bring back the prepared name.
+  MovedUnsynced,
+};
+
 struct Ledger {
-  // The number of the last change that landed, and whether its wallet has taken the file's place, or still
-  // waits beside it under its prepared name.
+  // The number of the last change that landed.
   int landed = 0;
-  bool inPlace = true;
+  Wallet wallet = Wallet::InPlace;
   // The highest number given to a change, landed or not, or found on a prepared file: none is given twice.
   int numbered = 0;
   // A change whose commit failed after SQLite had ended its transaction, so that it may have landed, until
@@ -69,7 +78,7 @@ std::vector<int> PreparedNumbers() {
 // number is never given again meanwhile.
 void DeleteUnusedWallets() {
   for (const int number : PreparedNumbers()) {
-    if (number == ledger->landed && !ledger->inPlace) continue;
+    if (number == ledger->landed && ledger->wallet == Wallet::Prepared) continue;
     std::error_code kept;
     fs::remove(PreparedWallet(number), kept);
   }
@@ -83,10 +92,13 @@ void PutInPlace(int number) {
     files::Move(PreparedWallet(number), UserData::GetFilePath());
   } catch (const std::exception& error) {
     Faults::Report("putting the wallet in place, which a later change or start does", error.what());
+    // A rename that was done before the folder's sync failed is in place, though perhaps not for good.
+    std::error_code unknown;
+    ledger->wallet =
+        fs::exists(PreparedWallet(number), unknown) || unknown ? Wallet::Prepared : Wallet::MovedUnsynced;
+    return;
   }
-  // A rename that was done before the folder's sync failed is in place all the same.
-  std::error_code unknown;
-  ledger->inPlace = !fs::exists(PreparedWallet(number), unknown) && !unknown;
+  ledger->wallet = Wallet::InPlace;
 }
 
 }  // namespace
@@ -112,7 +124,7 @@ void SaveTransaction::CompletePrepared(SQLiteConnection& save) {
 }
 
 fs::path SaveTransaction::WalletFile() {
-  return ledger->inPlace ? UserData::GetFilePath() : PreparedWallet(ledger->landed);
+  return ledger->wallet == Wallet::Prepared ? PreparedWallet(ledger->landed) : UserData::GetFilePath();
 }
 
 // The rows say whether a change whose commit was in doubt landed.
@@ -172,9 +184,9 @@ void SaveTransaction::CommitRows() {
   const bool changed = text != stored.Serialized();
   if (changed) onWalletChanging()(stored, *_wallet);
   _number = ++ledger->numbered;
-  // A wallet that has not yet taken the file's place is written again under this change's number, which is
-  // the one that the rows will name.
-  if (changed || !ledger->inPlace) {
+  // A wallet that has not yet taken the file's place for good is written again under this change's number,
+  // which is the one that the rows will name.
+  if (changed || ledger->wallet != Wallet::InPlace) {
     _prepared = true;
     files::WriteWhole(PreparedWallet(_number), Crypt::Encrypt(text));
   }
