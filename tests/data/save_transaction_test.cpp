@@ -8,6 +8,7 @@
 #include "data/rows/stage_rows.h"
 #include "data/user_db_client.h"
 #include "engine/core/faults.h"
+#include "platform/files.h"
 #include "platform/preference_store.h"
 #include "support/data_test.h"
 
@@ -29,6 +30,15 @@ class SaveTransactionTest : public DataTest {
     PreferenceStore::SetInt("seen", 1);
     change.wallet().AddGold(5);
     change.Commit();
+  }
+  static std::vector<fs::path> PreparedWallets() {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(UserData::GetFilePath().parent_path())) {
+      if (entry.path().filename().string().starts_with(std::string(UserData::FILE_NAME) + ".")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
   }
   // What the game holds, which must be what a start finds.
   static std::tuple<std::int64_t, bool, int> Held() {
@@ -68,6 +78,24 @@ TEST_F(SaveTransactionTest, AChangeThatAnotherProgramKeepsFromLandingIsRefusedWh
     PreferenceStore::DeleteKey("seen");
     wallet().SaveWith([](UserData& none) { none.set_gold(0); });
   }
+}
+
+// The wallet of a change that landed stays the one in use while it cannot take its file's place: in memory,
+// for the next change and for the next start.
+TEST_F(SaveTransactionTest, AWalletThatCannotBeMovedIntoPlaceIsTheOneInUse) {
+  files::CheckSteps([](files::Step step, const fs::path& path) {
+    return step == files::Step::Rename && path == UserData::GetFilePath() ? EACCES : 0;
+  });
+  Change();
+  EXPECT_EQ(Held(), std::tuple(5, true, 1));
+  EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("putting the wallet in place")));
+  wallet().SaveWith([](UserData& more) { more.AddGold(2); });
+  EXPECT_EQ(wallet().gold(), 7);
+  Faults::Take();
+  files::CheckSteps({});
+  Restart();
+  EXPECT_EQ(Held(), std::tuple(7, true, 1));
+  EXPECT_THAT(PreparedWallets(), testing::IsEmpty());
 }
 
 TEST_F(SaveTransactionTest, AChangeBegunInsideAnotherIsALogicError) {
