@@ -79,8 +79,7 @@ std::vector<int> PreparedNumbers() {
 void DeleteUnusedWallets() {
   for (const int number : PreparedNumbers()) {
     if (number == ledger->landed && ledger->wallet == Wallet::Prepared) continue;
-    std::error_code kept;
-    fs::remove(PreparedWallet(number), kept);
+    files::Delete(PreparedWallet(number));
   }
 }
 
