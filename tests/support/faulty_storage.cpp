@@ -199,7 +199,9 @@ Verdict Before(Kind kind) {
   if (kind != counted && !(kind == Kind::Deletion && counted == Kind::Change)) return Verdict::Go;
   ++state.steps;
   if (state.fault == Fault::Count || state.steps < state.at) return Verdict::Go;
-  if (state.steps > state.at) return state.fault == Fault::Full ? Verdict::Fail : Verdict::Go;
+  if (state.steps > state.at) {
+    return state.fault == Fault::Full || state.fault == Fault::Deletion ? Verdict::Fail : Verdict::Go;
+  }
   state.struck = true;
   switch (state.fault) {
     case Fault::Full:

@@ -19,10 +19,10 @@ class FaultyStorage final {
     Read,         // that read of SQLite's fails
     Open,         // that opening of a journal or a super-journal fails
     Access,       // that check whether a file is there fails
-    Deletion,     // that deletion fails, SQLite's or the files' (a prepared wallet's say)
-    Kill,         // the process is killed just before the change
-    PowerCut,     // the machine loses power just before the change: see below
-    Reader,       // another program begins to read each database just before the change, and reads on
+    Deletion,  // that deletion fails, SQLite's or the files' (a prepared wallet's say), and every later one
+    Kill,      // the process is killed just before the change
+    PowerCut,  // the machine loses power just before the change: see below
+    Reader,    // another program begins to read each database just before the change, and reads on
     ReaderLetsGo  // the same, but it lets go as soon as the game waits for it
   };
   static std::string_view Name(Fault fault);
