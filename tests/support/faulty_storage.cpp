@@ -172,11 +172,15 @@ struct State {
   // The databases opened for writing, and the readers that hold them.
   std::set<std::string> databases;
   std::vector<std::unique_ptr<SQLite::Database>> readers;
+  // Of the files' step under way: what becomes of it, and what stood where it renames or deletes.
+  Verdict fileStep = Verdict::Go;
+  std::optional<std::string> replaced;
 };
 
 State state;
 
-bool Models() { return state.armed && state.fault == Fault::PowerCut; }
+// Whether the steps are recorded for a power cut to come.
+bool Recording() { return state.armed && state.fault == Fault::PowerCut; }
 
 // Another program that reads each database, if it can get in: it cannot while the game is writing there.
 void BeginReading() {
@@ -254,7 +258,7 @@ File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 sqlite3_file* Inner(sqlite3_file* file) { return Of(file).inner; }
 
 void Changing(sqlite3_file* file) {
-  if (Models() && Of(file).name != nullptr) state.unsynced.Changing(Of(file).name);
+  if (Recording() && Of(file).name != nullptr) state.unsynced.Changing(Of(file).name);
 }
 
 int Close(sqlite3_file* file) { return Inner(file)->pMethods->xClose(Inner(file)); }
@@ -282,7 +286,7 @@ int Sync(sqlite3_file* file, int flags) {
   const int result = Inner(file)->pMethods->xSync(Inner(file), flags);
   if (result != SQLITE_OK) return result;
   File& wrapped = Of(file);
-  if (Models() && wrapped.name != nullptr) {
+  if (Recording() && wrapped.name != nullptr) {
     state.unsynced.Synced(wrapped.name);
     if (wrapped.syncsFolder) state.unsynced.FolderSynced(FolderOf(wrapped.name));
   }
@@ -329,7 +333,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   const bool journal = (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL)) != 0;
   wrapped.syncsFolder = (flags & SQLITE_OPEN_CREATE) != 0 && journal;
   if (journal && Before(Kind::Open) != Verdict::Go) return SQLITE_CANTOPEN;
-  const bool made = name != nullptr && Models() && !fs::exists(name);
+  const bool made = name != nullptr && Recording() && !fs::exists(name);
   const int result = real->xOpen(real, name, wrapped.inner, flags, out_flags);
   if (wrapped.inner->pMethods != nullptr) wrapped.base.pMethods = &METHODS;
   if (result != SQLITE_OK) return result;
@@ -342,10 +346,10 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 int Delete(sqlite3_vfs*, const char* name, int sync_folder) {
   const Verdict verdict = Before(Kind::Deletion);
   if (verdict == Verdict::Fail) return SQLITE_IOERR_DELETE;
-  const std::optional<std::string> bytes = Models() ? files::ReadIfExists(name) : std::nullopt;
+  const std::optional<std::string> bytes = Recording() ? files::ReadIfExists(name) : std::nullopt;
   const int result = real->xDelete(real, name, sync_folder);
   if (result != SQLITE_OK) return result;
-  if (Models()) {
+  if (Recording()) {
     state.unsynced.Removed(name, bytes);
     if (sync_folder != 0) state.unsynced.FolderSynced(FolderOf(name));
   }
@@ -405,19 +409,17 @@ sqlite3_vfs& Vfs() {
 // The files' steps, told to the same counter and the same record of what is not yet synced.
 int CheckStep(const files::StepTaken& taken) {
   using files::Step;
-  static Verdict verdict = Verdict::Go;
-  static std::optional<std::string> replaced;
   const std::string path = Normal(taken.path);
   if (!taken.done) {
-    verdict = Before(taken.step == Step::Delete ? Kind::Deletion : Kind::Change);
-    if (verdict == Verdict::Fail) return state.fault == Fault::Full ? ENOSPC : EIO;
-    if (Models() && taken.step == Step::Write) state.unsynced.Changing(path);
-    if (Models() && (taken.step == Step::Rename || taken.step == Step::Delete)) {
-      replaced = files::ReadIfExists(taken.step == Step::Rename ? taken.to : taken.path);
+    state.fileStep = Before(taken.step == Step::Delete ? Kind::Deletion : Kind::Change);
+    if (state.fileStep == Verdict::Fail) return state.fault == Fault::Full ? ENOSPC : EIO;
+    if (Recording() && taken.step == Step::Write) state.unsynced.Changing(path);
+    if (Recording() && (taken.step == Step::Rename || taken.step == Step::Delete)) {
+      state.replaced = files::ReadIfExists(taken.step == Step::Rename ? taken.to : taken.path);
     }
     return 0;
   }
-  if (Models()) {
+  if (Recording()) {
     switch (taken.step) {
       case Step::Create:
         state.unsynced.Made(path);
@@ -428,17 +430,17 @@ int CheckStep(const files::StepTaken& taken) {
         state.unsynced.Synced(path);
         break;
       case Step::Rename:
-        state.unsynced.Renamed(path, Normal(taken.to), std::move(replaced));
+        state.unsynced.Renamed(path, Normal(taken.to), std::move(state.replaced));
         break;
       case Step::Delete:
-        state.unsynced.Removed(path, std::move(replaced));
+        state.unsynced.Removed(path, std::move(state.replaced));
         break;
       case Step::SyncFolder:
         state.unsynced.FolderSynced(path);
         break;
     }
   }
-  return Done(std::exchange(verdict, Verdict::Go), EIO);
+  return Done(std::exchange(state.fileStep, Verdict::Go), EIO);
 }
 
 }  // namespace
