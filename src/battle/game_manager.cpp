@@ -11,6 +11,7 @@
 #include "battle/units/unit_life_component.h"
 #include "data/rows/quest_rows.h"
 #include "engine/animation/animator.h"
+#include "engine/core/faults.h"
 #include "progression/cards/multiple_deck_manager.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/quests/game_result_factory.h"
@@ -44,6 +45,12 @@ void StartRecording() {
   const auto recorder = VideoRecording::instance();
   if (recorder->IsCapturing()) recorder->StopRecoding();
   if (recorder->IsSupported() && OptionData::GetVideoRecording()) recorder->StartRecording();
+}
+
+GameResultFactory::Victory VictoryOf(const UnitLifeComponent& playerBase) {
+  return {.time = TimeControl::Instance()->totalTime.value(),
+          .baseLife = playerBase.GetLife(),
+          .baseMaxLife = playerBase.maxLife};
 }
 
 }  // namespace
@@ -81,8 +88,7 @@ void GameManager::OnFinishStartAnimation() {
 void GameManager::OnGameClear() {
   if (!Finish()) return;
   SoundManager::instance()->PlayBGM(BGMData::JINGLE_WIN, false, true);
-  ResultData result =
-      GameResultFactory::CreateWinInstance(QUEST_BATTLE, *playerLife->Get<UnitLifeComponent>());
+  ResultData result = SettleWin(VictoryOf(*playerLife->Get<UnitLifeComponent>()));
   PlaySE(result.clearStatus);
   UIManager::instance()->ShowPage("Result", std::move(result));
 }
@@ -96,7 +102,37 @@ void GameManager::OnGameOver() {
 }
 
 void GameManager::AfterStorageFailure() {
-  if (!hasFinish) return;
+  if (hasFinish) LeaveForTheMap();
+}
+
+// The player is told on the result page, which offers to store the win again.
+ResultData GameManager::SettleWin(const GameResultFactory::Victory& victory) {
+  try {
+    unsavedWin.reset();
+    return GameResultFactory::SettleWin(victory);
+  } catch (...) {
+    Faults::ReportQuietly("storing a won battle", std::current_exception());
+    unsavedWin = victory;
+    ResultData unsaved = GameResultFactory::JudgeWin(victory);
+    unsaved.unsaved = true;
+    return unsaved;
+  }
+}
+
+std::optional<ResultData> GameManager::StoreWinAgain() {
+  if (!unsavedWin) return std::nullopt;
+  ResultData result = SettleWin(*unsavedWin);
+  if (result.unsaved) return std::nullopt;
+  return result;
+}
+
+void GameManager::GiveUpWin() {
+  unsavedWin.reset();
+  GameDataManager::instance()->previousBattleStatus = GameDataManager::BattleStatus::None;
+  LeaveForTheMap();
+}
+
+void GameManager::LeaveForTheMap() {
   GameDataManager::instance()->showQuestSelectPage = true;
   SceneLoader::instance()->LoadScene("Title", true);
 }
@@ -109,9 +145,7 @@ bool GameManager::Finish() {
 
 ResultData GameResultFactory::CreateWinInstance(GameDataManager::BattleType,
                                                 const UnitLifeComponent& playerBase) {
-  return SettleWin({.time = TimeControl::Instance()->totalTime.value(),
-                    .baseLife = playerBase.GetLife(),
-                    .baseMaxLife = playerBase.maxLife});
+  return SettleWin(VictoryOf(playerBase));
 }
 
 ResultData GameResultFactory::CreateLoseInstance(GameDataManager::BattleType) {
