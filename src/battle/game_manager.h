@@ -25,8 +25,8 @@ class GameManager final : public Battlefield {
   void OnFinishStartAnimation();
   void OnGameClear();
   void OnGameOver();
-  // Once the player has read that storing failed. A battle that has ended may have no result to show, or
-  // half of one, so the way on is the map, which shows what was stored; a battle that runs goes on.
+  // Once the player has read that storing failed, as a video's reward may fail after the result. A battle
+  // that has ended goes on to the map, which shows what was stored; a battle that runs goes on.
   void AfterStorageFailure();
   // For a win that was not stored: the record as stored now, or none while the save still cannot take it, or
   // when there is no such win, as once it has been stored.
