@@ -49,7 +49,6 @@ class TimeControl final : public SingletonComponent<TimeControl> {
   void Stop(bool isShowPauseMenu);
   void Restart() { set_currentGameSpeed(gamespeedWhenStop); }
 
-  bool held() const { return _held; }
   void set_held(bool held);
 
   void UpdateView(GameSpeed speed);

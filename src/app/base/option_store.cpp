@@ -51,10 +51,6 @@ bool OptionStore::GetBool(std::string_view key, bool fallback) {
   return Get(key, fallback, &PreferenceStore::GetBool);
 }
 
-bool OptionStore::HasKey(std::string_view key) {
-  return unstored->contains(key) || PreferenceStore::HasKey(key);
-}
-
 void OptionStore::SetInt(std::string_view key, int value) { Set(key, value, &PreferenceStore::SetInt); }
 
 void OptionStore::SetFloat(std::string_view key, float value) { Set(key, value, &PreferenceStore::SetFloat); }

@@ -12,7 +12,6 @@ class OptionStore final {
   static int GetInt(std::string_view key, int fallback);
   static float GetFloat(std::string_view key, float fallback);
   static bool GetBool(std::string_view key, bool fallback);
-  static bool HasKey(std::string_view key);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
