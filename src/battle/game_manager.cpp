@@ -10,6 +10,7 @@
 #include "battle/time_control.h"
 #include "battle/units/unit_life_component.h"
 #include "data/rows/quest_rows.h"
+#include "data/save_transaction.h"
 #include "engine/animation/animator.h"
 #include "engine/core/faults.h"
 #include "progression/cards/multiple_deck_manager.h"
@@ -109,10 +110,12 @@ void GameManager::AfterStorageFailure() {
 ResultData GameManager::SettleWin(const GameResultFactory::Victory& victory) {
   try {
     unsavedWin.reset();
+    winInDoubt.reset();
     return GameResultFactory::SettleWin(victory);
   } catch (...) {
     Faults::ReportQuietly("storing a won battle", std::current_exception());
     unsavedWin = victory;
+    winInDoubt = SaveTransaction::changeInDoubt();
     ResultData unsaved = GameResultFactory::JudgeWin(victory);
     unsaved.unsaved = true;
     return unsaved;
@@ -121,6 +124,18 @@ ResultData GameManager::SettleWin(const GameResultFactory::Victory& victory) {
 
 std::optional<ResultData> GameManager::StoreWinAgain() {
   if (!unsavedWin) return std::nullopt;
+  // A win whose commit turned out to have landed is stored already, though what it brought was not seen.
+  if (winInDoubt) {
+    bool landed = false;
+    try {
+      landed = SaveTransaction::HasLanded(*winInDoubt);
+    } catch (...) {
+      Faults::ReportQuietly("asking whether a won battle was stored", std::current_exception());
+      return std::nullopt;
+    }
+    winInDoubt.reset();
+    if (landed) return GameResultFactory::JudgeWin(*std::exchange(unsavedWin, std::nullopt));
+  }
   ResultData result = SettleWin(*unsavedWin);
   if (result.unsaved) return std::nullopt;
   return result;

@@ -47,4 +47,6 @@ class GameManager final : public Battlefield {
 
   // The win that the save could not take, until it does or the player gives it up.
   std::optional<GameResultFactory::Victory> unsavedWin;
+  // The change that may have stored it after all, when its commit failed in doubt.
+  std::optional<int> winInDoubt;
 };
