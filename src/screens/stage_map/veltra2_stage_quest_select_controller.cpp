@@ -61,7 +61,6 @@ std::string ResetQuestion() {
 }
 
 void OnProgressReset() {
-  LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::NONE);
   VeltraRanking& ranking = *VeltraRanking::instance();
   if (ranking.IsAvailable() && ranking.IsAuthenticated()) {
     ranking.SendScore(VeltraRanking::RankingKey::ResetNum, ResetReward::GetResetNum());
