@@ -164,9 +164,8 @@ void Veltra2StageQuestSelectController::OnClickLeaveGold() {
                              GameDataManager::instance()->maxBaseGold, Bind(*this, &Page::CreditLeaveGold)});
 }
 
-void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold) {
-  TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(ApplicationTime::instance()->GetTime()); },
-                  [gold](UserData& wallet) { wallet.AddGold(gold); });
+void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold, bool watchedVideo) {
+  LeaveGold::instance().Claim(gold, ApplicationTime::instance()->GetTime(), watchedVideo);
   leaveGoldButton->object().SetActive(false);
 }
 
