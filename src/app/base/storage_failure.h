@@ -4,8 +4,9 @@
 #include <string_view>
 
 // Whether an error means that the device would not keep what the game wrote: a full disk, a data folder that
-// has become read-only, a failing drive. What was stored before is still there; the player can make room and
-// start again. An error that was raised for another is judged by its cause.
+// has become read-only, a failing drive, a file that another program holds. What was stored before is still
+// there; the player can make room, or close the other program, and try again. An error that was raised for
+// another is judged by its cause.
 bool IsStorageFailure(const std::exception_ptr& error);
 
 // What the player reads of one: in a dialog over the game, and where it stops a loading or the start. The
