@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct Ledger {
   std::optional<int> unsettled;
   // Whether what the game holds may differ from what is stored.
   bool stale = false;
+  // The changes of this run that landed.
+  std::set<int> landedInRun;
   bool open = false;
   std::vector<std::function<void()>> afterCommit;
 };
@@ -122,6 +125,13 @@ void SaveTransaction::CompletePrepared(SQLiteConnection& save) {
   UserData::ReadAgainIfLoaded();
 }
 
+std::optional<int> SaveTransaction::changeInDoubt() { return ledger->unsettled; }
+
+bool SaveTransaction::HasLanded(int number) {
+  ReadStoresAgainIfStale();
+  return ledger->landedInRun.contains(number);
+}
+
 fs::path SaveTransaction::WalletFile() {
   return ledger->wallet == Wallet::Prepared ? PreparedWallet(ledger->landed) : UserData::GetFilePath();
 }
@@ -132,6 +142,7 @@ void SaveTransaction::Settle(int number) {
   ledger->unsettled.reset();
   if (landed) {
     ledger->landed = number;
+    ledger->landedInRun.insert(number);
     if (fs::exists(PreparedWallet(number))) PutInPlace(number);
     UserData::ReadAgainIfLoaded();
   }
@@ -214,6 +225,7 @@ void SaveTransaction::CommitRows() {
 
 void SaveTransaction::TakeLanded() {
   ledger->landed = _number;
+  ledger->landedInRun.insert(_number);
   if (_prepared) {
     PutInPlace(_number);
     DeleteUnusedWallets();

@@ -53,6 +53,13 @@ class SaveTransaction final {
   // failure calls it first; every change does.
   static void ReadStoresAgainIfStale();
 
+  // The number of a change whose commit failed in a way that may have landed it, until the stores have been
+  // read again; and whether a change of this run, by its number, landed, once that is settled (throws while
+  // it cannot be). For what must not be stored twice, such as a won battle that the player may try to store
+  // again after its commit failed.
+  static std::optional<int> changeInDoubt();
+  static bool HasLanded(int number);
+
   // The file that holds the wallet in use: its own place, or the prepared file of the last change that
   // landed while that one could not yet be moved there.
   static std::filesystem::path WalletFile();

@@ -25,6 +25,7 @@ void UIManager::Initialize() {
   pageStack.clear();
   pageData.clear();
   overlayStack.clear();
+  overlayShown.set_value(false);
   enableBackKey = true;
 }
 
@@ -103,6 +104,7 @@ void UIManager::MakeCurrent(SceneObject& target) {
   target.SetAsLastSibling();
   std::erase(overlayStack, Ref(target));
   overlayStack.emplace_back(target);
+  overlayShown.set_value(true);
 }
 
 void UIManager::HideOverlay() {
@@ -112,6 +114,7 @@ void UIManager::HideOverlay() {
 void UIManager::HideOverlay(SceneObject& which) {
   const bool was_on_top = overlay() == which;
   if (std::erase(overlayStack, Ref(which)) == 0) return;
+  overlayShown.set_value(!overlayStack.empty());
   const Ref<SceneObject> uncovered = was_on_top ? overlay() : nullptr;
   which.Get<IOverlayUIContorller>()->Hide();
   which.SetActive(false);

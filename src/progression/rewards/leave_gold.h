@@ -27,6 +27,9 @@ class LeaveGold final {
   bool LeftAfter(std::int64_t now);
   // Forgets the leave moment, with the time until `now` settled.
   void ClearSaveDateTime(std::int64_t now);
+  // The claim of an absence: pays `gold`, settles the time until `now`, and counts the video that raised the
+  // gold, when one was watched to its end. One trade.
+  void Claim(std::int64_t gold, std::int64_t now, bool watchedVideo);
   // Stores `moment` as it is, whatever has been settled: for the developer tools.
   void StoreDateTime(std::int64_t moment);
 
