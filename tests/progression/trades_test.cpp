@@ -121,12 +121,13 @@ class TradesTest : protected CountingDisk, public ProgressionTest, public testin
     fs::remove_all(options.dataFolder);
     fs::copy(saved, options.dataFolder, fs::copy_options::recursive);
   }
-  // A start, as the game's own, on whatever the folder holds, with the achievements counting.
+  // A start, as the game's own, on whatever the folder holds. The achievements count from its beginning, as
+  // they do once the title has loaded, so that a trade counts the same in any run.
   void Start() {
     options.fixedTime = START_TIME + DAY;
     Open();
     Boot();
-    AchievementManager::instance().InitializeIfNeeded();
+    AchievementManager::instance();
   }
   void Reopen() {
     RestartRun();
