@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/base/storage_failure.h"
 #include "engine/core/faults.h"
 
 // The one roll behind gacha draws, dropped items and equipment rewards. The weights are laid end to end on a
@@ -31,13 +32,15 @@ class WeightedRoll final {
   }
 
   // Runs a roll again when it fails with an error. In the end it reports the error and gives no result, so
-  // that a broken table costs the player one reward and not the whole win.
+  // that a broken table costs the player one reward and not the whole win. A disk that fails a read fails the
+  // trade instead, which is then refused whole: a roll again would draw the player another reward.
   template <class Roll>
   static auto WithRetries(std::string_view what, Roll roll) -> decltype(roll()) {
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
       try {
         return roll();
       } catch (const std::exception& error) {
+        if (IsStorageFailure(std::current_exception())) throw;
         if (attempt == ATTEMPTS) Faults::Report(what, error.what());
       }
     }
