@@ -43,6 +43,24 @@ namespace {
 
 using Fault = FaultyStorage::Fault;
 
+// A kind of fault, over one share of the table of trades: a fault that stops the game takes a process of its
+// own at every step, so its trades are shared among tests that can run side by side.
+struct Striking {
+  Fault fault;
+  int share = 0, shares = 1;
+};
+
+std::vector<Striking> EveryFault() {
+  std::vector<Striking> every;
+  for (const Fault fault :
+       {Fault::Full, Fault::FailedAfter, Fault::GoneAfter, Fault::Read, Fault::Open, Fault::Access,
+        Fault::Deletion, Fault::Kill, Fault::PowerCut, Fault::Reader, Fault::ReaderLetsGo}) {
+    const int shares = FaultyStorage::Stops(fault) ? 3 : 1;
+    for (int share = 0; share < shares; ++share) every.push_back({fault, share, shares});
+  }
+  return every;
+}
+
 // Ahead of the fixture's databases, so that every connection counts.
 struct CountingDisk {
   FaultyStorage::Installed disk;
@@ -52,7 +70,9 @@ struct CountingDisk {
 // one kind of fault at each step of the disk that it takes, in turn: a fresh start finds the stores as they
 // were before it or as they are after it, never a mix. Then another trade, with the disk sound again, builds
 // on what was stored, and what the game shows is what the next start finds.
-class TradesTest : protected CountingDisk, public ProgressionTest, public testing::WithParamInterface<Fault> {
+class TradesTest : protected CountingDisk,
+                   public ProgressionTest,
+                   public testing::WithParamInterface<Striking> {
  protected:
   struct Trade {
     std::string name;
@@ -333,13 +353,14 @@ std::vector<TradesTest::Trade> TradesTest::Trades() {
 }
 
 TEST_P(TradesTest, EachLandsWholeOrNotAtAllAndTheGameShowsWhatIsStored) {
-  const Fault fault = GetParam();
+  const auto [fault, share, shares] = GetParam();
   const fs::path start = folder.path() / "start", before = folder.path() / "before";
   Save(start);
   const std::vector<Trade> trades = Trades();
   const auto second = std::ranges::find(trades, "the diamonds of a video", &Trade::name);
   ASSERT_NE(second, trades.end());
-  for (const Trade& trade : trades) {
+  for (std::size_t index = share; index < trades.size(); index += shares) {
+    const Trade& trade = trades[index];
     SCOPED_TRACE(trade.name);
     Restore(start);
     Start();
@@ -390,12 +411,12 @@ TEST_P(TradesTest, EachLandsWholeOrNotAtAllAndTheGameShowsWhatIsStored) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFault, TradesTest,
-                         testing::Values(Fault::Full, Fault::FailedAfter, Fault::GoneAfter, Fault::Read,
-                                         Fault::Open, Fault::Access, Fault::Deletion, Fault::Kill,
-                                         Fault::PowerCut, Fault::Reader, Fault::ReaderLetsGo),
-                         [](const testing::TestParamInfo<Fault>& info) {
-                           return std::string(FaultyStorage::Name(info.param));
-                         });
+std::string NameOf(const testing::TestParamInfo<Striking>& striking) {
+  const std::string name(FaultyStorage::Name(striking.param.fault));
+  if (striking.param.shares == 1) return name;
+  return fmt::format("{}{}of{}", name, striking.param.share + 1, striking.param.shares);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, TradesTest, testing::ValuesIn(EveryFault()), NameOf);
 
 }  // namespace
