@@ -1,5 +1,6 @@
 #include "data/save_transaction.h"
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -165,6 +166,7 @@ SaveTransaction::SaveTransaction() {
   ReadStoresAgainIfStale();
   _rows.emplace(UserDB());
   if (_rows->nested()) throw std::logic_error("a change of the save began inside a bare transaction");
+  _rowsChangedBefore = UserDB().native().getTotalChanges();
   _wallet.emplace(UserData::CreateInstance().Copy());
   ledger->open = true;
 }
@@ -184,6 +186,14 @@ SaveTransaction::~SaveTransaction() {
 }
 
 void SaveTransaction::Commit() {
+  // A change that stored nothing has nothing to commit, which a full disk would refuse all the same.
+  const bool wrote = UserDB().native().getTotalChanges() != _rowsChangedBefore;
+  if (!wrote && _wallet->Serialized() == UserData::CreateInstance().Serialized() &&
+      ledger->wallet == Wallet::InPlace) {
+    _rows.reset();
+    _landed = true;
+    return;
+  }
   CommitRows();
   TakeLanded();
 }

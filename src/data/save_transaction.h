@@ -20,7 +20,8 @@
 // returns, the rows are rolled back, and the preferences, the wallet and the models' copies of player rows
 // are read again from what is stored.
 //
-// One change at a time: beginning one inside another is a logic error. Never hold one across a frame.
+// A change that stores nothing commits nothing. One change at a time: beginning one inside another is a
+// logic error. Never hold one across a frame.
 class SaveTransaction final {
  public:
   // Before it begins, it settles what an earlier change left in doubt (`ReadStoresAgainIfStale`).
@@ -77,6 +78,8 @@ class SaveTransaction final {
   void TakeLanded();
 
   std::optional<Transaction> _rows;
+  // Of the connection, when the change began.
+  int _rowsChangedBefore = 0;
   std::optional<UserData> _wallet;
   int _number = 0;
   bool _prepared = false;

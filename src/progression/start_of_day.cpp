@@ -1,9 +1,6 @@
 #include "progression/start_of_day.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include "app/base/application_time.h"
-#include "data/data_services2.h"
 #include "progression/achievement_manager.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
@@ -11,10 +8,9 @@
 
 void StartTheDay() {
   EquipmentModel::CacheData(true);
+  // A later start of the same day stores nothing, and so commits nothing.
   TradeWithWallet(
       [] {
-        SQLite::Database& save = UserDB().native();
-        const int changes = save.getTotalChanges();
         // The shop's day follows the missions' day: it keeps its products and their prices, which rise with
         // each purchase of the day, until a day comes that has not been seen. A clock set back and forth
         // would otherwise bring a new choice at the first prices as often as the player liked. So it goes
@@ -23,9 +19,6 @@ void StartTheDay() {
           EquipmentShopModel::instance().DrawDailyProducts();
         }
         AchievementManager::instance().InitializeIfNeeded();
-        // A later start of the same day stores nothing, and then commits nothing either: a commit across
-        // both files writes its own journal even when it is empty, which a full disk refuses.
-        return save.getTotalChanges() != changes;
       },
       [](UserData&) {});
 }
