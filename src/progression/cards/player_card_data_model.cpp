@@ -125,7 +125,8 @@ const TblUserUnit& PlayerCardDataModel::InsertOrUpdateTblUserUnit(const MstUnit&
 }
 
 void PlayerCardDataModel::ClearNewMarks() {
-  UserDB().Execute("UPDATE t_user_unit SET is_new = 0;");
+  // Rows that need no change are not written, so that this costs nothing when no card is new.
+  UserDB().Execute("UPDATE t_user_unit SET is_new = 0 WHERE is_new <> 0;");
   for (auto& [id, unit] : cachedTblUserUnit->by_id) unit.is_new = false;
 }
 

@@ -9,7 +9,6 @@
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
 #include "app/base/storage_failure.h"
-#include "engine/core/faults.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
@@ -101,13 +100,7 @@ void Veltra2StageQuestSelectController::OfferLeaveGold() {
   // round.
   if (long_enough || absence.LeftAfter(now)) return;
   // Only housekeeping: a moment that stays counts an absence from earlier, and the player has lost nothing.
-  // So a full disk must not keep them from the map, nor tell them of it each time the map is shown.
-  try {
-    absence.ClearSaveDateTime(now);
-  } catch (...) {
-    if (!IsStorageFailure(std::current_exception())) throw;
-    Faults::Report("forgetting a short absence", ErrorText(std::current_exception()));
-  }
+  StoreIfPossible("forgetting a short absence", [&] { absence.ClearSaveDateTime(now); });
 }
 
 void Veltra2StageQuestSelectController::ReopenLastStage() {
