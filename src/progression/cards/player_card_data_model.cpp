@@ -159,14 +159,18 @@ std::int64_t PlayerCardDataModel::CalculateBatchLevelUpCost(int addLevel, int un
 }
 
 std::vector<TblUserDeck> PlayerCardDataModel::GetDeck(int deck_id) {
-  return UserDB().Table<TblUserDeck>().Where(&TblUserDeck::deck_id, deck_id).ToList();
+  std::vector<TblUserDeck> deck =
+      UserDB().Table<TblUserDeck>().Where(&TblUserDeck::deck_id, deck_id).ToList();
+  if (!deck.empty()) return deck;
+  deck = GetInitialDeck(deck_id);
+  std::ranges::sort(deck, {}, &TblUserDeck::unit_id);
+  return deck;
 }
 
 std::map<int, std::vector<TblUserDeck>> PlayerCardDataModel::GetAllDeck() {
   std::map<int, std::vector<TblUserDeck>> decks;
   for (int deck_id = 1; deck_id <= DECK_COUNT; ++deck_id) {
     std::vector<TblUserDeck>& deck = decks[deck_id] = GetDeck(deck_id);
-    if (deck.empty()) deck = InsertInitialDeckData(deck_id);
     std::ranges::sort(deck, {}, &TblUserDeck::unit_id);
   }
   return decks;
@@ -178,12 +182,6 @@ void PlayerCardDataModel::UpdateDeckData(const std::vector<TblUserDeck>& deck) {
   UserDB().Execute("DELETE FROM t_user_deck WHERE deck_id = ?;", {deck.front().deck_id});
   UserDB().InsertAll(deck);
   transaction.Commit();
-}
-
-std::vector<TblUserDeck> PlayerCardDataModel::InsertInitialDeckData(int deck_id) {
-  std::vector<TblUserDeck> deck = GetInitialDeck(deck_id);
-  UserDB().InsertAll(deck);
-  return deck;
 }
 
 std::vector<TblUserDeck> PlayerCardDataModel::GetInitialDeck(int deck_id) {

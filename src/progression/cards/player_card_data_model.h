@@ -62,13 +62,13 @@ class PlayerCardDataModel final {
   // The gold for gaining this many levels; 0 when one of them does not exist.
   static std::int64_t CalculateBatchLevelUpCost(int addLevel, int unit_id);
 
-  // Deck ids run from 1.
+  // Deck ids run from 1. One that was never stored is the starter deck, which is stored only when the player
+  // saves the deck: looking at the decks writes nothing.
   static std::vector<TblUserDeck> GetDeck(int deck_id);
-  // All decks by id, each in the order of its unit ids. An empty one is filled with the starter deck first.
+  // All decks by id, each in the order of its unit ids.
   static std::map<int, std::vector<TblUserDeck>> GetAllDeck();
   // Replaces the deck that the rows belong to. When it fails, the old deck is still there.
   static void UpdateDeckData(const std::vector<TblUserDeck>& deck);
-  static std::vector<TblUserDeck> InsertInitialDeckData(int deck_id);
   // The starter deck, not stored.
   static std::vector<TblUserDeck> GetInitialDeck(int deck_id);
   static TblUserDeck CreateInstance(int deckId, int unit_id, int num) { return {deckId, unit_id, num}; }
