@@ -306,4 +306,34 @@ TEST_F(LastingFailureTest, EveryFailureLeavesAWayOnWhetherItLastsOrHeals) {
   }
 }
 
+// With every write failing from the first, the player still goes everywhere that only shows, and back
+// again to the quit question, with no notice on the way. (Leaving the deck editor takes the new marks off the
+// cards, which the player has seen; here no card is new.)
+TEST_F(LastingFailureTest, ShowingAndLeavingAPageWritesNothing) {
+  UnlockEvents();
+  PlayerCardDataModel::ClearNewMarks();
+  options.platform.fixedTime = DeviceClock::unixSeconds() + 600;  // Too short an absence to claim.
+  RestartToMap();
+  const FaultyStorage failing(FaultyStorage::Mode::Fail, 1);
+  for (const Tab tab : {Tab::Event, Tab::Deck, Tab::LevelUp, Tab::Gacha, Tab::Achievements, Tab::Quest}) {
+    OpenTab(tab);
+    driver->Seconds(1);
+  }
+  OpenShop("拠点強化", "Shop");
+  OpenShop("軍備購入", "EquipmentShop");
+  OpenTab(Tab::Deck);
+  driver->TapTextWhenReady("デッキ編集");
+  WaitPage("DeckEdit");
+  const std::size_t pages = UIManager::instance()->pages().size();
+  for (std::size_t back = 1; back < pages; ++back) {
+    driver->Back();
+    driver->Seconds(1);
+  }
+  EXPECT_EQ(UIManager::instance()->pages().size(), 1u);
+  driver->Back();
+  driver->TapTextWhenReady("いいえ");
+  EXPECT_FALSE(FaultyStorage::struck()) << "something was written";
+  EXPECT_THAT(Faults::all(), testing::IsEmpty());
+}
+
 }  // namespace

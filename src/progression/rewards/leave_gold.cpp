@@ -39,6 +39,7 @@ LeaveGold& LeaveGold::SetConfig(const GameConfig::LeaveGoldConfig& leaveGoldConf
 }
 
 void LeaveGold::SaveDateTime(std::int64_t now) {
+  if (endedTooShortAt != 0) ClearSaveDateTime(endedTooShortAt);
   if (HasSavedDateTime()) return;
   StoreDateTime(std::max(now, PreferenceStore::GetLong(SETTLED_TIME_KEY, 0)));
 }
@@ -49,6 +50,7 @@ void LeaveGold::StoreDateTime(std::int64_t moment) {
 }
 
 std::optional<DateTime> LeaveGold::LoadDateTime() {
+  if (endedTooShortAt != 0) return std::nullopt;
   const std::string stored = PreferenceStore::GetString(LEAVE_TIME_KEY, "");
   if (stored.empty()) return std::nullopt;
   if (cacheSaveTime == 0) {
@@ -66,8 +68,13 @@ bool LeaveGold::LeftAfter(std::int64_t now) {
 
 void LeaveGold::ClearSaveDateTime(std::int64_t now) {
   cacheSaveTime = 0;
+  endedTooShortAt = 0;
   PreferenceStore::DeleteKey(LEAVE_TIME_KEY);
   if (now > PreferenceStore::GetLong(SETTLED_TIME_KEY, 0)) PreferenceStore::SetLong(SETTLED_TIME_KEY, now);
+}
+
+void LeaveGold::EndTooShort(std::int64_t now) {
+  if (HasSavedDateTime()) endedTooShortAt = now;
 }
 
 bool LeaveGold::EnableGetLeaveGold(std::int64_t now) {

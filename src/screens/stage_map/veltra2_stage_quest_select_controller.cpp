@@ -8,7 +8,6 @@
 #include "app/base/game_data_manager.h"
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
-#include "app/base/storage_failure.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
@@ -98,9 +97,7 @@ void Veltra2StageQuestSelectController::OfferLeaveGold() {
   leaveGoldButton->object().SetActive(long_enough);
   // A clock that stands before the leave moment has been set back, and the absence waits for it to come
   // round.
-  if (long_enough || absence.LeftAfter(now)) return;
-  // Only housekeeping: a moment that stays counts an absence from earlier, and the player has lost nothing.
-  StoreIfPossible("forgetting a short absence", [&] { absence.ClearSaveDateTime(now); });
+  if (!long_enough && !absence.LeftAfter(now)) absence.EndTooShort(now);
 }
 
 void Veltra2StageQuestSelectController::ReopenLastStage() {
