@@ -8,6 +8,8 @@
 #include "app/base/game_data_manager.h"
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
+#include "app/base/storage_failure.h"
+#include "engine/core/run.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
@@ -26,13 +28,22 @@ namespace {
 using Page = Veltra2StageQuestSelectController;
 using LastQuestClearBonus = GameConfig::LastQuestClearBonus;
 
-// It comes again at every showing until the player takes it.
+// Whether taking the bonus could not be stored in this run.
+const RunLocal<bool> bonus_unkept;
+
+// It comes again at every showing until the player takes it; but once taking it could not be stored, not
+// again in this run, or the notice and the offer would take turns for good.
 void OfferLastQuestBonus() {
-  if (!LastQuestClearBonus::EnableGetBonus()) return;
+  if (!LastQuestClearBonus::EnableGetBonus() || *bonus_unkept) return;
   const int diamonds = GameDataManager::instance()->config.lastQuestClearBonus.diamondNum;
   const auto take = [diamonds] {
-    TradeWithWallet([] { LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::TAKEN); },
-                    [diamonds](UserData& wallet) { wallet.AddRedDiamond(diamonds); });
+    try {
+      TradeWithWallet([] { LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::TAKEN); },
+                      [diamonds](UserData& wallet) { wallet.AddRedDiamond(diamonds); });
+    } catch (...) {
+      *bonus_unkept = IsStorageFailure(std::current_exception());
+      throw;
+    }
   };
   UIManager::instance()->ShowDialog(
       fmt::format("クエストを全てクリアしたので、\n赤ダイヤ{}個をプレゼントします！", diamonds), take,
