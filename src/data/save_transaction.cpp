@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <optional>
+#include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <vector>
 
@@ -20,52 +21,84 @@ namespace {
 
 constexpr std::string_view PREPARED_MARK = ".next-";
 
+// Where the wallet of the last change that landed lies.
+enum class Wallet {
+  // In its file's place, for good.
+  InPlace,
+  // Still beside it, under its prepared name.
+  Prepared,
+  // In its file's place, but the folder's sync failed: a power cut may yet bring back the prepared name.
+  MovedUnsynced,
+};
+
 struct Ledger {
-  // The generation of the wallet that the last committed change wrote.
-  int committed = 0;
-  // The highest generation written in this run, landed or not: none is written twice.
-  int written = 0;
-  // A change whose commit failed in a way that may have landed it, until the next change finds out.
+  // The number of the last change that landed.
+  int landed = 0;
+  Wallet wallet = Wallet::InPlace;
+  // The highest number given to a change, landed or not, or found on a prepared file: none is given twice.
+  int numbered = 0;
+  // A change whose commit failed after SQLite had ended its transaction, so that it may have landed, until
+  // the rows have been asked.
   std::optional<int> unsettled;
-  // Whether the preferences could not be read again after a change that failed.
-  bool preferencesStale = false;
-  SaveTransaction* outermost = nullptr;
-  // Of the outermost change.
+  // Whether what the game holds may differ from what is stored.
+  bool stale = false;
+  bool open = false;
   std::vector<std::function<void()>> afterCommit;
 };
 
 const RunLocal<Ledger> ledger;
 
-fs::path PreparedWallet(int generation) {
-  return fmt::format("{}{}{}", UserData::GetFilePath().string(), PREPARED_MARK, generation);
+fs::path PreparedWallet(int number) {
+  return fmt::format("{}{}{}", UserData::GetFilePath().string(), PREPARED_MARK, number);
 }
 
-// The generation that the committed rows name.
-int CommittedGeneration(SQLiteConnection& save) {
+// The number of the change that the committed rows name.
+int LandedNumber(SQLiteConnection& save) {
   const auto row = save.Find<TblPreparedFile>(std::string(UserData::FILE_NAME));
   return row ? row->generation : 0;
 }
 
-void DeletePreparedWallets(std::optional<int> but) {
+// The numbers of the prepared wallets that lie beside the wallet's file.
+std::vector<int> PreparedNumbers() {
   const std::string prefix = fmt::format("{}{}", UserData::FILE_NAME, PREPARED_MARK);
-  std::error_code ignored;
+  std::vector<int> numbers;
+  std::error_code unreadable;
   for (const fs::directory_entry& entry :
-       fs::directory_iterator(UserData::GetFilePath().parent_path(), ignored)) {
-    if (!entry.path().filename().string().starts_with(prefix)) continue;
-    if (but && entry.path() == PreparedWallet(*but)) continue;
-    fs::remove(entry.path(), ignored);
+       fs::directory_iterator(UserData::GetFilePath().parent_path(), unreadable)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    if (error == std::errc() && end == name.data() + name.size()) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+// Every prepared wallet but the one in use. What cannot be deleted now is deleted by a later start; its
+// number is never given again meanwhile.
+void DeleteUnusedWallets() {
+  for (const int number : PreparedNumbers()) {
+    if (number == ledger->landed && ledger->wallet == Wallet::Prepared) continue;
+    std::error_code kept;
+    fs::remove(PreparedWallet(number), kept);
   }
 }
 
-// The prepared wallet of a change that has landed takes the place of the current one. When that fails, the
-// next start does it, so the player has lost nothing and is told nothing.
-void PutInPlace(int generation) {
+// The prepared wallet of a change that has landed takes the place of the current one. When it cannot, it
+// stays the wallet in use, and a later change or start moves it: the player has lost nothing and is told
+// nothing.
+void PutInPlace(int number) {
   try {
-    if (fs::exists(PreparedWallet(generation)))
-      files::Move(PreparedWallet(generation), UserData::GetFilePath());
+    files::Move(PreparedWallet(number), UserData::GetFilePath());
   } catch (const std::exception& error) {
-    Faults::Report("putting the wallet in place, which the next start does", error.what());
+    Faults::Report("putting the wallet in place, which a later change or start does", error.what());
+    // A rename that was done before the folder's sync failed is in place, though perhaps not for good.
+    std::error_code unknown;
+    ledger->wallet =
+        fs::exists(PreparedWallet(number), unknown) || unknown ? Wallet::Prepared : Wallet::MovedUnsynced;
+    return;
   }
+  ledger->wallet = Wallet::InPlace;
 }
 
 }  // namespace
@@ -76,114 +109,116 @@ Event<const UserData&, const UserData&>& SaveTransaction::onWalletChanging() {
 }
 
 void SaveTransaction::AfterCommit(std::function<void()> action) {
-  if (ledger->outermost == nullptr) return action();
+  if (!ledger->open) return action();
   ledger->afterCommit.push_back(std::move(action));
 }
 
 void SaveTransaction::CompletePrepared(SQLiteConnection& save) {
-  const int generation = CommittedGeneration(save);
-  const bool landed = fs::exists(PreparedWallet(generation));
-  if (landed) files::Move(PreparedWallet(generation), UserData::GetFilePath());
-  DeletePreparedWallets(std::nullopt);
-  *ledger = {.committed = generation, .written = generation};
-  if (landed) UserData::ReadAgainIfLoaded();
+  const int number = LandedNumber(save);
+  const std::vector<int> prepared = PreparedNumbers();
+  *ledger = {.landed = number,
+             .numbered = std::max(number, prepared.empty() ? 0 : std::ranges::max(prepared))};
+  if (std::ranges::count(prepared, number) > 0) PutInPlace(number);
+  DeleteUnusedWallets();
+  UserData::ReadAgainIfLoaded();
 }
 
-SaveTransaction::SaveTransaction() : _outer(ledger->outermost), _rows(std::in_place, UserDB()) {
-  if (_outer != nullptr) {
-    _own = std::make_unique<UserData>(_outer->wallet().Copy());
-    _wallet = &_outer->wallet();
-    return;
+fs::path SaveTransaction::WalletFile() {
+  return ledger->wallet == Wallet::Prepared ? PreparedWallet(ledger->landed) : UserData::GetFilePath();
+}
+
+// The rows say whether a change whose commit was in doubt landed.
+void SaveTransaction::Settle(int number) {
+  const bool landed = LandedNumber(UserDB()) == number;
+  ledger->unsettled.reset();
+  if (landed) {
+    ledger->landed = number;
+    if (fs::exists(PreparedWallet(number))) PutInPlace(number);
+    UserData::ReadAgainIfLoaded();
   }
+  DeleteUnusedWallets();
+}
+
+void SaveTransaction::ReadStoresAgainIfStale() {
+  if (!ledger->stale) return;
+  if (ledger->open) throw std::logic_error("the stores cannot be read again during a change");
+  if (const std::optional<int> unsettled = ledger->unsettled) Settle(*unsettled);
+  // The wallet in use changes only with a change that landed; the others may have been written in memory
+  // before their change was rolled back.
+  PreferenceStore::ReadAgain();
+  ReadCachedRowsAgain();
+  ledger->stale = false;
+}
+
+SaveTransaction::SaveTransaction() {
+  if (ledger->open) throw std::logic_error("a change of the save began inside another");
+  ReadStoresAgainIfStale();
+  _rows.emplace(UserDB());
   if (_rows->nested()) throw std::logic_error("a change of the save began inside a bare transaction");
-  if (const std::optional<int> unsettled = ledger->unsettled) {
-    _settledEarlier = Landed(*unsettled);
-    if (_settledEarlier) UserData::ReadAgainIfLoaded();
-    ledger->preferencesStale = true;
-  }
-  if (ledger->preferencesStale) {
-    PreferenceStore::ReadAgain();
-    ledger->preferencesStale = false;
-  }
-  _own = std::make_unique<UserData>(UserData::CreateInstance().Copy());
-  _wallet = _own.get();
-  ledger->outermost = this;
+  _wallet.emplace(UserData::CreateInstance().Copy());
+  ledger->open = true;
 }
 
 SaveTransaction::~SaveTransaction() {
-  if (_outer != nullptr) {
-    if (!_committed) _wallet->Take(std::move(*_own));
-    return;
-  }
-  ledger->outermost = nullptr;
+  ledger->open = false;
   const std::vector<std::function<void()>> waiting = std::exchange(ledger->afterCommit, {});
-  if (_committed) {
+  if (_landed) {
     for (const auto& action : waiting) Faults::Guard("telling of a change of the save", action);
     return;
   }
   _rows.reset();
-  ledger->preferencesStale =
-      !Faults::Guard("reading the preferences again", [] { PreferenceStore::ReadAgain(); });
-  if (_prepared && !ledger->unsettled) {
-    Faults::Guard("deleting a wallet that never landed", [] { DeletePreparedWallets(ledger->committed); });
-  }
+  ledger->stale = true;
+  if (!ledger->unsettled) Faults::Guard("deleting a wallet that never landed", DeleteUnusedWallets);
+  // When the stores cannot be read now, the next change or showing of the save reads them first.
+  Faults::Guard("reading the save again", ReadStoresAgainIfStale);
 }
 
 void SaveTransaction::Commit() {
-  if (_outer != nullptr) {
-    _rows->Commit();
-    _committed = true;
-    return;
-  }
-  CommitOutermost();
-  _committed = true;
+  CommitRows();
+  TakeLanded();
 }
 
-void SaveTransaction::CommitOutermost() {
+void SaveTransaction::CommitRows() {
   UserData& stored = UserData::CreateInstance();
-  const std::string text = _own->Serialized();
-  if (text != stored.Serialized()) {
-    onWalletChanging()(stored, *_own);
-    _prepared = ++ledger->written;
-    files::WriteWhole(PreparedWallet(*_prepared), Crypt::Encrypt(text));
-    UserDB().InsertOrReplace(TblPreparedFile{UserData::FILE_NAME, *_prepared});
+  const std::string text = _wallet->Serialized();
+  const bool changed = text != stored.Serialized();
+  if (changed) onWalletChanging()(stored, *_wallet);
+  _number = ++ledger->numbered;
+  // A wallet that has not yet taken the file's place for good is written again under this change's number,
+  // which is the one that the rows will name.
+  if (changed || ledger->wallet != Wallet::InPlace) {
+    _prepared = true;
+    files::WriteWhole(PreparedWallet(_number), Crypt::Encrypt(text));
   }
+  UserDB().InsertOrReplace(TblPreparedFile{UserData::FILE_NAME, _number});
+
   try {
     _rows->Commit();
   } catch (...) {
-    // The commit's own failure may have come after the point at which it landed.
+    // A commit that was still open when it failed, as under another program's lock, has been rolled back.
+    // One that SQLite ended itself may have failed after the point at which it landed: the folder's sync
+    // after the journal was done with, say. Only the rows can tell; when even they cannot be read, the
+    // question waits for the next reading of the stores, and the player hears of the failure.
+    if (!_rows->mayHaveLanded()) throw;
     const std::exception_ptr failure = std::current_exception();
+    ledger->unsettled = _number;
     bool landed = false;
     try {
-      landed = _prepared && Landed(*_prepared);
+      landed = LandedNumber(UserDB()) == _number;
     } catch (...) {
-      // The question stays open for the next change; the player hears of the commit's failure.
+      std::rethrow_exception(failure);
     }
+    ledger->unsettled.reset();
     if (!landed) std::rethrow_exception(failure);
   }
-  const std::optional<int> generation = _prepared;
-  if (!generation) return;
-  ledger->committed = *generation;
-  PutInPlace(*generation);
-  stored.Take(std::move(*_own));
 }
 
-// Asks the rows, which SQLite reads again from the files after a failed commit. When even that fails, the
-// question stays open for the next change, which cannot begin until it is answered.
-bool SaveTransaction::Landed(int generation) {
-  int committed = 0;
-  try {
-    committed = CommittedGeneration(UserDB());
-  } catch (...) {
-    ledger->unsettled = generation;
-    throw;
+void SaveTransaction::TakeLanded() {
+  ledger->landed = _number;
+  if (_prepared) {
+    PutInPlace(_number);
+    DeleteUnusedWallets();
   }
-  ledger->unsettled.reset();
-  if (committed != generation) {
-    Faults::Guard("deleting a wallet that never landed", [&] { DeletePreparedWallets(ledger->committed); });
-    return false;
-  }
-  ledger->committed = generation;
-  PutInPlace(generation);
-  return true;
+  UserData::CreateInstance().Take(std::move(*_wallet));
+  _landed = true;
 }

@@ -52,12 +52,12 @@ UserData& UserData::CreateInstance() {
 
 UserData UserData::LoadSaveData() {
   try {
-    const std::optional<std::string> stored = files::ReadIfExists(GetFilePath());
+    const std::optional<std::string> stored = files::ReadIfExists(SaveTransaction::WalletFile());
     if (!stored) return {};
     const std::string padded = Crypt::Decrypt(*stored);
     return FromJson(std::string_view(padded).substr(0, padded.find_last_not_of('\0') + 1));
   } catch (const std::exception& error) {
-    throw UnreadableFile("所持金データ", GetFilePath().string(), error.what());
+    throw UnreadableFile("所持金データ", SaveTransaction::WalletFile().string(), error.what());
   }
 }
 

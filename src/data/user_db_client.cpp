@@ -9,6 +9,7 @@
 #include "data/rows/tables.h"
 #include "data/save_transaction.h"
 #include "data/unreadable_file.h"
+#include "engine/core/faults.h"
 #include "platform/net/web_request.h"
 #include "platform/packaged_resources.h"
 #include "platform/preference_store.h"
@@ -65,6 +66,8 @@ void UserDBClient::Open() {
   }
   PreferenceStore::WriteThrough(_connection->native());
   SaveTransaction::CompletePrepared(*_connection);
+  // Both files have been read by now: the preferences when the platform opened them.
+  Faults::Guard("deleting what earlier commits left", [this] { _connection->DeleteDeadSuperJournals(); });
 }
 
 void UserDBClient::Dispose() {

@@ -121,10 +121,12 @@ void Move(const fs::path& from, const fs::path& to) {
   SyncFolder(fs::absolute(to).parent_path());
 }
 
-bool SetAside(const fs::path& path) {
+std::optional<fs::path> SetAside(const fs::path& path) {
+  const fs::path aside = path.string() + ".damaged";
   std::error_code kept_in_place;
-  fs::rename(path, path.string() + ".damaged", kept_in_place);
-  return !kept_in_place;
+  fs::rename(path, aside, kept_in_place);
+  if (kept_in_place) return std::nullopt;
+  return aside;
 }
 
 void CheckSteps(StepCheck check) { stepCheck = std::move(check); }

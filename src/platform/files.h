@@ -36,8 +36,9 @@ bool SetAsideUnlessFolder(const std::filesystem::path& folder);
 void Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Moves a damaged file aside, to its name with ".damaged" added, where it takes no part in the game but can
-// still be looked at. False when it could not be moved, as in a folder that cannot be written.
-bool SetAside(const std::filesystem::path& path);
+// still be looked at. Where it went, or none when it could not be moved, as in a folder that cannot be
+// written.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
 // The steps by which a write reaches the disk.
 enum class Step { Write, Sync, Rename };

@@ -19,6 +19,8 @@ using Value = std::variant<std::int64_t, double, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* SHARED_SCHEMA = "preferences";
+// How long a statement waits for another program that holds the file.
+constexpr int BUSY_TIMEOUT_MS = 1000;
 
 // Whether SQLite found the file to be something other than a sound database.
 bool IsDamage(const SQLite::Exception& error) {
@@ -35,8 +37,9 @@ class Table final {
       OpenOwn();
     } catch (const SQLite::Exception& error) {
       if (!IsDamage(error)) throw;
-      SetAside(error.what());
+      const std::filesystem::path damaged = SetAside(error.what());
       OpenOwn();
+      Salvage(damaged);
     }
   }
 
@@ -85,18 +88,7 @@ class Table final {
 
   void ReadAgain() {
     Values values;
-    SQLite::Statement rows(*_database, fmt::format("SELECT key, value FROM {}.preference", _schema));
-    while (rows.executeStep()) {
-      const SQLite::Column value = rows.getColumn(1);
-      Value& kept = values[rows.getColumn(0).getString()];
-      if (value.isInteger()) {
-        kept = value.getInt64();
-      } else if (value.isFloat()) {
-        kept = value.getDouble();
-      } else {
-        kept = value.getString();
-      }
-    }
+    ReadInto(values, *_database, _schema);
     _values = std::move(values);
   }
 
@@ -111,7 +103,7 @@ class Table final {
   }
 
   void ConnectOwn() {
-    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    _own.emplace(_file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS);
     _database = &*_own;
     Prepare();
   }
@@ -125,15 +117,49 @@ class Table final {
                     _schema));
   }
 
+  // Reads the rows in the order of their keys, until the last or the first that cannot be read.
+  static void ReadInto(Values& values, SQLite::Database& database, std::string_view schema) {
+    SQLite::Statement rows(database, fmt::format("SELECT key, value FROM {}.preference", schema));
+    while (rows.executeStep()) {
+      const SQLite::Column value = rows.getColumn(1);
+      Value& kept = values[rows.getColumn(0).getString()];
+      if (value.isInteger()) {
+        kept = value.getInt64();
+      } else if (value.isFloat()) {
+        kept = value.getDouble();
+      } else {
+        kept = value.getString();
+      }
+    }
+  }
+
+  // What can still be read of the file that was set aside comes along into the new one, in one commit; the
+  // rest starts at its defaults.
+  void Salvage(const std::filesystem::path& damaged) {
+    Values found;
+    try {
+      SQLite::Database old(damaged.string(), SQLite::OPEN_READONLY);
+      ReadInto(found, old, "main");
+    } catch (const SQLite::Exception&) {
+      // Past the damage, nothing more is to be had.
+    }
+    if (found.empty()) return;
+    SQLite::Transaction salvage(*_database);
+    for (auto& [key, value] : found) Set(key, std::move(value));
+    salvage.commit();
+  }
+
   // The damaged file goes aside with its journals, which belong to it alone.
-  void SetAside(std::string_view why) {
+  std::filesystem::path SetAside(std::string_view why) {
     _own.reset();
     Faults::Report(_file.string(), fmt::format("the file is damaged and was set aside: {}", why));
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
       const std::filesystem::path journal = _file.string() + suffix;
       if (std::filesystem::exists(journal)) files::SetAside(journal);
     }
-    if (!files::SetAside(_file)) throw std::runtime_error("the damaged preferences cannot be set aside");
+    const std::optional<std::filesystem::path> aside = files::SetAside(_file);
+    if (!aside) throw std::runtime_error("the damaged preferences cannot be set aside");
+    return *aside;
   }
 
   std::filesystem::path _file;

@@ -165,27 +165,42 @@ TEST_F(DeviceTest, OnlyWebMailAndStoreLinksAreOpened) {
 }  // namespace
 
 // The preferences can all be had again at their defaults, so a file that is no database costs no start. It
-// is kept beside, as it was found.
-TEST_F(PlatformStorageTest, DamagedPreferencesAreSetAsideAndTheStartGoesOnWithTheDefaults) {
+// is kept beside, as it was found, and what can still be read of it comes along.
+TEST_F(PlatformStorageTest, DamagedPreferencesAreSetAsideAndTheStartGoesOnWithWhatStillReads) {
   const fs::path file = Platform::dataFolder() / "preferences.sqlite";
-  for (int key = 0; key < 200; ++key)
-    PreferenceStore::SetString(fmt::format("key {}", key), std::string(100, 'x'));
+  const std::string value(100, 'x');
+  for (int key = 0; key < 200; ++key) PreferenceStore::SetString(fmt::format("key {}", key), value);
   RestartRun();
   const std::string sound = files::Read(file);
-  ASSERT_GT(sound.size(), 16'384u);
+  ASSERT_GT(sound.size(), 6 * 4096u);
+  std::string one_page_damaged = sound;
+  std::fill_n(one_page_damaged.begin() + 4 * 4096, 4096, '\xff');
+  // Whatever is found is as it was stored.
+  const auto kept_keys = [&] {
+    int kept = 0;
+    for (int key = 0; key < 200; ++key) {
+      const std::string found = PreferenceStore::GetString(fmt::format("key {}", key), "default");
+      EXPECT_TRUE(found == "default" || found == value) << key;
+      kept += found == value;
+    }
+    return kept;
+  };
 
   struct Case {
     std::string name, bytes;
-    bool setAside;
+    bool setAside, someKept;
   };
-  for (const Case& c : {Case{"no database", "not a database, only text", true},
-                        {"cut short", sound.substr(0, 10'000), true},
-                        {"empty", "", false}}) {
+  for (const Case& c : {Case{"no database", "not a database, only text", true, false},
+                        {"cut short", sound.substr(0, 10'000), true, false},
+                        {"one page damaged", one_page_damaged, true, true},
+                        {"empty", "", false, false}}) {
     SCOPED_TRACE(c.name);
     fs::remove(file.string() + ".damaged");
     files::WriteWhole(file, c.bytes);
     Platform::Open(options);
-    EXPECT_EQ(PreferenceStore::GetString("key 1", "default"), "default");
+    const int kept = kept_keys();
+    EXPECT_EQ(kept > 0, c.someKept) << kept;
+    EXPECT_LT(kept, 200);
     EXPECT_THAT(Faults::Take(), testing::SizeIs(c.setAside ? 1 : 0));
     EXPECT_EQ(files::ReadIfExists(file.string() + ".damaged"),
               c.setAside ? std::optional(c.bytes) : std::nullopt);
@@ -193,6 +208,7 @@ TEST_F(PlatformStorageTest, DamagedPreferencesAreSetAsideAndTheStartGoesOnWithTh
     RestartRun();
     Platform::Open(options);
     EXPECT_EQ(PreferenceStore::GetInt("kept"), 5) << "a new file takes the place of the damaged one";
+    EXPECT_EQ(kept_keys(), kept);
     RestartRun();
   }
   Platform::Open(options);

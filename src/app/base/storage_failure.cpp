@@ -22,6 +22,9 @@ bool IsStorageFailure(const std::exception_ptr& error) {
       case SQLITE_READONLY:
       case SQLITE_CANTOPEN:
       case SQLITE_PERM:
+      // Another program, such as a backup tool, holds a file of the save for longer than the game waits.
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
         return true;
       default:
         return false;

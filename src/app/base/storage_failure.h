@@ -5,8 +5,9 @@
 #include <string_view>
 
 // Whether an error means that the device would not keep what the game wrote: a full disk, a data folder that
-// has become read-only, a failing drive. What was stored before is still there; the player can make room and
-// start again. An error that was raised for another is judged by its cause.
+// has become read-only, a failing drive, a file that another program holds. What was stored before is still
+// there; the player can make room, or close the other program, and try again. An error that was raised for
+// another is judged by its cause.
 bool IsStorageFailure(const std::exception_ptr& error);
 
 // Stores what costs the player nothing when it stays as it was, such as a mark that a card has been seen.

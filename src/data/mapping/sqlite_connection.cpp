@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <fstream>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int BUSY_TIMEOUT_MS = 200;
+// How long a statement waits for another program that holds a file, such as a backup tool reading it.
+constexpr int BUSY_TIMEOUT_MS = 1000;
 
 // A prepared statement for the length of one use. Resetting it afterwards releases its lock on the file.
 class Cursor final {
@@ -167,6 +169,8 @@ struct SQLiteConnection::State {
   }
 
   SQLite::Database connection;
+  // Whether a rollback failed, so that the transaction it was to end is still open.
+  bool leftOpen = false;
   std::unordered_map<std::string, SQLite::Statement> statements;
   std::unordered_map<const TableSchema*, TablePlan> plans;
 };
@@ -217,6 +221,63 @@ void SQLiteConnection::UseRollbackJournal() {
 }
 
 SQLite::Database& SQLiteConnection::native() { return _state->connection; }
+
+namespace {
+
+constexpr std::string_view SUPER_JOURNAL_MARK = "-mj";
+
+// The super-journal that a rollback journal names at its end, after the name's length, its checksum and the
+// journal's magic number. None for a journal that is empty or names none; unknown when it cannot be read.
+std::optional<std::optional<std::string>> NamedSuperJournal(const std::filesystem::path& journal) {
+  static constexpr std::array<unsigned char, 8> MAGIC = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(journal, missing);
+  if (missing) return std::optional<std::string>();
+  if (size < 16) return std::optional<std::string>();
+  std::ifstream file(journal, std::ios::binary);
+  std::array<unsigned char, 16> tail{};
+  file.seekg(static_cast<std::streamoff>(size - tail.size()));
+  if (!file.read(reinterpret_cast<char*>(tail.data()), tail.size())) return std::nullopt;
+  if (!std::equal(MAGIC.begin(), MAGIC.end(), tail.begin() + 8)) return std::optional<std::string>();
+  const std::uint32_t length = std::uint32_t{tail[0]} << 24 | tail[1] << 16 | tail[2] << 8 | tail[3];
+  if (length == 0 || length + tail.size() > size) return std::optional<std::string>();
+  std::string name(length, '\0');
+  file.seekg(static_cast<std::streamoff>(size - tail.size() - length));
+  if (!file.read(name.data(), length)) return std::nullopt;
+  return std::optional<std::string>(std::move(name));
+}
+
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+  std::error_code unresolved;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, unresolved);
+  return unresolved ? path : resolved;
+}
+
+}  // namespace
+
+void SQLiteConnection::DeleteDeadSuperJournals() {
+  std::set<std::filesystem::path> named;
+  std::filesystem::path main;
+  SQLite::Statement databases(_state->connection, "PRAGMA database_list");
+  while (databases.executeStep()) {
+    const std::string file = databases.getColumn(2).getString();
+    if (file.empty()) continue;
+    if (databases.getColumn(1).getString() == "main") main = file;
+    const auto super_journal = NamedSuperJournal(file + "-journal");
+    // A journal that cannot be read might still need its tie.
+    if (!super_journal) return;
+    if (*super_journal) named.insert(Resolved(**super_journal));
+  }
+  if (main.empty()) return;
+  const std::string prefix = main.filename().string() + std::string(SUPER_JOURNAL_MARK);
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(main.parent_path(), unreadable)) {
+    if (!entry.path().filename().string().starts_with(prefix) || named.contains(Resolved(entry.path())))
+      continue;
+    std::error_code kept;
+    std::filesystem::remove(entry.path(), kept);
+  }
+}
 
 void SQLiteConnection::DeleteFiles(const std::filesystem::path& file) {
   std::filesystem::remove(file);
@@ -281,21 +342,35 @@ bool SQLiteConnection::InTransaction() const {
   return sqlite3_get_autocommit(_state->connection.getHandle()) == 0;
 }
 
-Transaction::Transaction(SQLiteConnection& database)
-    : _database(database), _nested(database.InTransaction()) {
+Transaction::Transaction(SQLiteConnection& database) : _database(database) {
+  // What a failed rollback left open is no part of this one.
+  if (std::exchange(_database._state->leftOpen, false)) _database.Execute("ROLLBACK");
+  _nested = _database.InTransaction();
   _database.Execute(_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {
-  // After some errors, such as a full disk, SQLite has already rolled everything back.
-  if (_committed || !_database.InTransaction()) return;
-  Faults::Guard("rolling back", [this] {
-    _database.Execute(_nested ? "ROLLBACK TO nested" : "ROLLBACK");
-    if (_nested) _database.Execute("RELEASE nested");
-  });
+  if (!_committed) RollBack();
 }
 
 void Transaction::Commit() {
-  _database.Execute(_nested ? "RELEASE nested" : "COMMIT");
+  try {
+    _database.Execute(_nested ? "RELEASE nested" : "COMMIT");
+  } catch (...) {
+    // SQLite keeps a transaction open when a lock held by another made its commit fail.
+    _mayHaveLanded = !_nested && !_database.InTransaction();
+    RollBack();
+    throw;
+  }
   _committed = true;
+}
+
+void Transaction::RollBack() {
+  // After some errors, such as a full disk, SQLite has already rolled everything back.
+  if (!_database.InTransaction()) return;
+  const bool ended = Faults::Guard("rolling back", [this] {
+    _database.Execute(_nested ? "ROLLBACK TO nested" : "ROLLBACK");
+    if (_nested) _database.Execute("RELEASE nested");
+  });
+  if (!ended && !_nested) _database._state->leftOpen = true;
 }

@@ -97,6 +97,7 @@ class SQLiteConnection final {
   int Execute(const std::string& sql, std::initializer_list<SqlValue> arguments = {});
   // Opens a `Transaction` on this connection.
   Transaction BeginTransaction();
+  bool InTransaction() const;
 
   // Creates the table when it is missing, and otherwise adds the columns that it lacks.
   void CreateTable(const TableSchema& table);
@@ -109,6 +110,10 @@ class SQLiteConnection final {
   void UseRollbackJournal();
   // The connection itself, for a store below the rows that joins its transactions.
   SQLite::Database& native();
+  // Deletes the journals that SQLite left beside this file to tie a commit across it and its attached files
+  // together, and that none of their journals still names. Only once every file of the set has been opened
+  // and read, which plays back what a journal still holds: a journal whose tie has gone counts as done.
+  void DeleteDeadSuperJournals();
 
   // Deletes a database that nobody has open, with the journals that SQLite keeps beside it.
   static void DeleteFiles(const std::filesystem::path& file);
@@ -132,13 +137,16 @@ class SQLiteConnection final {
   int Write(const TableSchema& table, Writing writing, const void* row);
   template <Row R>
   int WriteAll(const std::vector<R>& rows, Writing writing);
-  bool InTransaction() const;
 
   std::unique_ptr<State> _state;
 };
 
 // Makes the writes of its lifetime one unit: unless `Commit` is reached, they are rolled back. Transactions
 // nest, and an inner one that fails takes back only its own writes. Never hold one across a frame.
+//
+// A commit that fails leaves no transaction open: one that SQLite kept open, as when another program holds
+// a lock on a file, is rolled back at once. One that SQLite ended itself, as after a failed write or sync,
+// may have landed before the failure, and only reading what is stored tells.
 class Transaction final {
  public:
   explicit Transaction(SQLiteConnection& database);
@@ -149,11 +157,16 @@ class Transaction final {
   void Commit();
   // Whether it began inside another, whose commit is the one that counts.
   bool nested() const { return _nested; }
+  // After `Commit` failed: whether SQLite had ended the transaction itself, so that it may have landed.
+  bool mayHaveLanded() const { return _mayHaveLanded; }
 
  private:
+  void RollBack();
+
   SQLiteConnection& _database;
   bool _nested;
   bool _committed = false;
+  bool _mayHaveLanded = false;
 };
 
 inline Transaction SQLiteConnection::BeginTransaction() { return Transaction(*this); }
