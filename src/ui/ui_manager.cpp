@@ -199,13 +199,18 @@ void UIManager::TellOfStorageFailure(const std::exception_ptr& error) {
 void UIManager::GoOnAfterStorageFailure() {
   const Ref<SceneObject> notice = std::exchange(storageNotice, nullptr);
   if (afterStorageFailure) return afterStorageFailure();
-  goingOn = true;
   // The notice itself is on its way out through its own animation. Each of the others closes, whatever
-  // becomes of the one before.
+  // becomes of the one before; what fails in their clearing up the page will meet again.
   for (const Ref<SceneObject>& open : std::vector(overlayStack)) {
-    if (open != notice) Faults::Guard(open->name, [&] { HideOverlay(*open); });
+    if (open == notice) continue;
+    try {
+      HideOverlay(*open);
+    } catch (...) {
+      Faults::Report(open->name, ErrorText(std::current_exception()));
+    }
   }
-  if (!ending) RunDetached(*this, ShowPageAgainAfterStorageFailure());
+  goingOn = true;
+  RunDetached(*this, ShowPageAgainAfterStorageFailure());
 }
 
 // As a start that cannot read the save ends, with one alert.

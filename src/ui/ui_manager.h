@@ -91,7 +91,7 @@ class UIManager final : public SingletonComponent<UIManager> {
   std::vector<std::any> pageData;
   // The dialog while it tells of a storage failure.
   Ref<SceneObject> storageNotice;
-  // While the screens close and the page reads what is stored, after the notice.
+  // While the page reads what is stored, after the notice.
   bool goingOn = false;
   // Once the player has been told that the save cannot be read, and the game is to end.
   bool ending = false;
