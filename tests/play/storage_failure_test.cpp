@@ -311,16 +311,29 @@ TEST_F(LastingFailureTest, EveryFailureLeavesAWayOnWhetherItLastsOrHeals) {
 // cards, which the player has seen; here no card is new.)
 TEST_F(LastingFailureTest, ShowingAndLeavingAPageWritesNothing) {
   UnlockEvents();
+  EquipmentModel::SetEnableUseEquipment(true);
   PlayerCardDataModel::ClearNewMarks();
   options.platform.fixedTime = DeviceClock::unixSeconds() + 600;  // Too short an absence to claim.
   RestartToMap();
   const FaultyStorage failing(FaultyStorage::Mode::Fail, 1);
-  for (const Tab tab : {Tab::Event, Tab::Deck, Tab::LevelUp, Tab::Gacha, Tab::Achievements, Tab::Quest}) {
+  for (const Tab tab :
+       {Tab::Event, Tab::Deck, Tab::LevelUp, Tab::Gacha, Tab::Achievements, Tab::Options, Tab::Quest}) {
     OpenTab(tab);
     driver->Seconds(1);
+    if (tab == Tab::Options) driver->Back();
   }
   OpenShop("拠点強化", "Shop");
   OpenShop("軍備購入", "EquipmentShop");
+  OpenLevelUp(LEVEL_UP_BUTTON);
+  driver->Back();
+  driver->Back();
+  driver->TapTextWhenReady("アイテム一覧");
+  WaitPage("ItemList");
+  OpenTab(Tab::Deck);
+  driver->TapTextWhenReady("軍備変更");
+  WaitPage("EquipmentEdit");
+  driver->TapWhenReady("EquipmentEdit/Content/Slots/Slot0");
+  WaitPage("EquipmentSelect");
   OpenTab(Tab::Deck);
   driver->TapTextWhenReady("デッキ編集");
   WaitPage("DeckEdit");
