@@ -262,6 +262,8 @@ class LastingFailureTest : public StorageFailureTest {
     driver->Tap(STORAGE_NOTICE_OK);
     driver->Seconds(1);
     if (driver->Shows("データを読み込めませんでした")) {
+      driver->Back();
+      EXPECT_FALSE(driver->Shows("アプリケーションを終了しますか？")) << "behind the alert";
       driver->Tap("System/Alert/OK");
       EXPECT_TRUE(Application::quitting());
       return;
