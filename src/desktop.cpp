@@ -5,7 +5,10 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "app/base/start_failure_screen.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/run.h"
+#include "engine/frame_loop.h"
 #include "engine/window/window.h"
 #include "platform/device.h"
 #include "platform/packaged_resources.h"
@@ -18,6 +21,19 @@ void Play(Game::Options options) {
   if (const Sprite icon = PackagedResources::LoadPicture("ui/app_icon")) window.SetIcon(*icon);
   const AudioDevice sound;
   window.Play([&](double elapsed) { game.Step(elapsed); });
+}
+
+// Started from a desktop, the player would see no standard error: a window like the game's says why, until it
+// is closed. Where none opens, as with no display, standard error has said all there is to say.
+void ShowStartFailure(const std::exception_ptr& error) {
+  const Run run;
+  try {
+    Window window{std::string(Device::PRODUCT_NAME)};
+    StartFailureScreen::Show(StartFailureScreen::WordsFor(error));
+    window.Play(FrameLoop::Step);
+  } catch (const std::exception&) {
+    // No display, or no typeface: there is no other way to say it.
+  }
 }
 
 }  // namespace
@@ -42,9 +58,7 @@ int PlayOnDesktop(int argc, char** argv, Game::Options options) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "veltra: {}\n", error.what());
-    // Started from a desktop, the player would see no standard error.
-    Window::ShowError(std::string(Device::PRODUCT_NAME),
-                      fmt::format("ゲームを開始できませんでした。\n{}", error.what()));
+    ShowStartFailure(std::current_exception());
     return EXIT_FAILURE;
   }
 }

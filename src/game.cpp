@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -20,10 +21,10 @@ void OpenPlatform(Platform::Options options) {
     Platform::Open(std::move(options));
   } catch (const std::exception& error) {
     if (IsStorageFailure(std::current_exception())) {
-      // One line, as every message that stops the start is.
+      // One line, as every message that stops the start is, with the cause kept for whoever shows it.
       std::string words(LACK_OF_STORAGE);
       std::erase(words, '\n');
-      throw std::runtime_error(fmt::format("{}({})", words, error.what()));
+      std::throw_with_nested(std::runtime_error(fmt::format("{}({})", words, error.what())));
     }
     throw;
   }

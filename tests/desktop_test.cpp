@@ -48,4 +48,18 @@ TEST_F(DesktopTest, OpensAWindowAndEndsCleanlyWhenAskedTo) {
   EXPECT_EQ(status, 0) << errors();
 }
 
+TEST_F(DesktopTest, ASecondCopyOnTheSameFolderSaysSoInAWindowAndEndsInFailure) {
+  const VirtualDisplay display;
+  // Closing its window, as a termination signal does, ends the second copy.
+  const int status = Shell(
+      "windows() { xdotool search --onlyvisible --class veltra | wc -l; }; "
+      "game & first=$!; timeout 60 xdotool search --sync --onlyvisible --class veltra >/dev/null; "
+      "game & second=$!; tries=0; "
+      "while [ $(windows) -lt 2 ] && [ $tries -lt 600 ]; do sleep 0.1; tries=$((tries + 1)); done; "
+      "shown=$(windows); kill -TERM $second; wait $second; ended=$?; kill $first; wait $first; "
+      "[ $shown = 2 ] || exit 10; exit $ended");
+  EXPECT_EQ(status, 1) << errors();
+  EXPECT_THAT(errors(), testing::MatchesRegex("veltra: [^\n]*already running[^\n]*\n"));
+}
+
 }  // namespace

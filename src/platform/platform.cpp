@@ -34,7 +34,7 @@ FileDescriptor Lock(const fs::path& folder) {
   if (lock && flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
   const int error = errno;
   if (error == EWOULDBLOCK) {
-    throw std::runtime_error("Veltra is already running with the data folder " + folder.string());
+    throw Platform::FolderInUse("Veltra is already running with the data folder " + folder.string());
   }
   throw files::WriteFailure(error, std::generic_category(), "cannot use the data folder " + folder.string());
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/settings.h"
 
@@ -25,7 +26,13 @@ class Platform final {
     bool opensLinks = false;
   };
 
-  // Once in a run. Fails, with a message for the player, while another instance has the data folder.
+  // What `Open` throws while another instance of the game has the data folder.
+  class FolderInUse final : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Once in a run. Throws `FolderInUse` while another instance has the data folder.
   static void Open(Options options);
 
   static const Options& options();

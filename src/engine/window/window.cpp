@@ -46,10 +46,6 @@ int FingerOf(const SDL_TouchFingerEvent& touch) { return touch.fingerId & std::n
 
 }  // namespace
 
-void Window::ShowError(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-}
-
 Window::Window(const std::string& title) : _window(Open(title)), _renderer(*_window) {}
 
 void Window::SetIcon(const Picture& icon) {

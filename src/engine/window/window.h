@@ -11,10 +11,6 @@ union SDL_Event;
 // inside a run.
 class Window final {
  public:
-  // A message box of its own, for an error that keeps the game from starting, as when the data folder cannot
-  // be written. Where there is no display it shows nothing.
-  static void ShowError(const std::string& title, const std::string& text);
-
   // Throws when there is no display.
   explicit Window(const std::string& title);
 
