@@ -108,7 +108,7 @@ TEST_F(CardsTest, EmptyDecksShowTheStarterUnstoredAndAFailedSaveKeepsTheOldDeck)
   EXPECT_EQ(Cards::GetDeck(3), custom);
   Cards::UpdateDeckData({{3, 9, 15}});
   EXPECT_THAT(Cards::GetDeck(3), ElementsAre(TblUserDeck{3, 9, 15}));
-  EXPECT_EQ(Cards::GetDeck(5), decks.at(5));
+  EXPECT_EQ(Cards::GetAllDeck().at(5), decks.at(5));
 }
 
 TEST_F(CardsTest, TheDeckInUseIsClampedStepsRoundAndIsRemembered) {

@@ -159,18 +159,18 @@ std::int64_t PlayerCardDataModel::CalculateBatchLevelUpCost(int addLevel, int un
 }
 
 std::vector<TblUserDeck> PlayerCardDataModel::GetDeck(int deck_id) {
-  std::vector<TblUserDeck> deck =
-      UserDB().Table<TblUserDeck>().Where(&TblUserDeck::deck_id, deck_id).ToList();
-  if (!deck.empty()) return deck;
-  deck = GetInitialDeck(deck_id);
-  std::ranges::sort(deck, {}, &TblUserDeck::unit_id);
-  return deck;
+  return UserDB().Table<TblUserDeck>().Where(&TblUserDeck::deck_id, deck_id).ToList();
+}
+
+std::vector<TblUserDeck> PlayerCardDataModel::GetDeckOrStarter(int deck_id) {
+  std::vector<TblUserDeck> deck = GetDeck(deck_id);
+  return deck.empty() ? GetInitialDeck(deck_id) : deck;
 }
 
 std::map<int, std::vector<TblUserDeck>> PlayerCardDataModel::GetAllDeck() {
   std::map<int, std::vector<TblUserDeck>> decks;
   for (int deck_id = 1; deck_id <= DECK_COUNT; ++deck_id) {
-    std::vector<TblUserDeck>& deck = decks[deck_id] = GetDeck(deck_id);
+    std::vector<TblUserDeck>& deck = decks[deck_id] = GetDeckOrStarter(deck_id);
     std::ranges::sort(deck, {}, &TblUserDeck::unit_id);
   }
   return decks;

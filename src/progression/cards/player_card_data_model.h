@@ -62,10 +62,12 @@ class PlayerCardDataModel final {
   // The gold for gaining this many levels; 0 when one of them does not exist.
   static std::int64_t CalculateBatchLevelUpCost(int addLevel, int unit_id);
 
-  // Deck ids run from 1. One that was never stored is the starter deck, which is stored only when the player
-  // saves the deck: looking at the decks writes nothing.
+  // Deck ids run from 1.
   static std::vector<TblUserDeck> GetDeck(int deck_id);
-  // All decks by id, each in the order of its unit ids.
+  // What the deck pages show: a deck that was never stored is the starter deck, which is stored only when the
+  // player saves it, so that looking at the decks writes nothing.
+  static std::vector<TblUserDeck> GetDeckOrStarter(int deck_id);
+  // All decks by id, each in the order of its unit ids, as the deck pages show them.
   static std::map<int, std::vector<TblUserDeck>> GetAllDeck();
   // Replaces the deck that the rows belong to. When it fails, the old deck is still there.
   static void UpdateDeckData(const std::vector<TblUserDeck>& deck);

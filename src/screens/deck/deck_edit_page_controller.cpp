@@ -82,7 +82,7 @@ void DeckEditPageController::OnBack() {
 void DeckEditPageController::LoadCards() {
   _deckId = MultipleDeckManager::instance()->GetDeckId();
   deckName->text = fmt::format("デッキ{}", _deckId);
-  const std::vector<TblUserDeck> deck = PlayerCardDataModel::GetDeck(_deckId);
+  const std::vector<TblUserDeck> deck = PlayerCardDataModel::GetDeckOrStarter(_deckId);
 
   // Emptied first: should the deck fail to load, there is nothing of the last one left to save.
   deckAdapter->Clear();
