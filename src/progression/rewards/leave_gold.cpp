@@ -46,6 +46,7 @@ void LeaveGold::SaveDateTime(std::int64_t now) {
 
 void LeaveGold::StoreDateTime(std::int64_t moment) {
   cacheSaveTime = moment;
+  endedTooShortAt = 0;
   PreferenceStore::SetString(LEAVE_TIME_KEY, Scrambled(std::to_string(moment)));
 }
 
