@@ -185,8 +185,9 @@ void PlayerCardDataModel::UpdateDeckData(const std::vector<TblUserDeck>& deck) {
 }
 
 std::vector<TblUserDeck> PlayerCardDataModel::GetInitialDeck(int deck_id) {
-  constexpr std::pair<int, int> COPIES_BY_UNIT[] = {{19, 5}, {7, 3},  {9, 3},  {11, 3},
-                                                    {13, 2}, {15, 2}, {17, 1}, {8, 1}};
+  // In the order of unit ids, in which the stored decks read: a battle shuffles the deck as it reads it.
+  constexpr std::pair<int, int> COPIES_BY_UNIT[] = {{7, 3},  {8, 1},  {9, 3},  {11, 3},
+                                                    {13, 2}, {15, 2}, {17, 1}, {19, 5}};
   std::vector<TblUserDeck> deck;
   for (const auto& [unit_id, num] : COPIES_BY_UNIT) deck.push_back(CreateInstance(deck_id, unit_id, num));
   return deck;
