@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/base/option_store.h"
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
-#include "platform/preference_store.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void CameraMoveController::AddCameraOrthographicSize(float v) {
 
 void CameraMoveController::Started() {
   Camera& camera = Camera::main();
-  camera.orthographicSize = PreferenceStore::GetFloat(PREF_KEY, camera.orthographicSize);
+  camera.orthographicSize = OptionStore::GetFloat(PREF_KEY, camera.orthographicSize);
   CheckOrthoGraphicSize(camera);
 }
 
@@ -81,7 +81,7 @@ void CameraMoveController::LateFrame() {
 }
 
 void CameraMoveController::Destroyed() {
-  if (cameraSize > 0) PreferenceStore::SetFloat(PREF_KEY, cameraSize);
+  if (cameraSize > 0) OptionStore::SetFloat(PREF_KEY, cameraSize);
 }
 
 bool CameraMoveController::IsOverControls(Vec2 point) const {

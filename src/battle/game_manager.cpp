@@ -10,7 +10,9 @@
 #include "battle/time_control.h"
 #include "battle/units/unit_life_component.h"
 #include "data/rows/quest_rows.h"
+#include "data/save_transaction.h"
 #include "engine/animation/animator.h"
+#include "engine/core/faults.h"
 #include "progression/cards/multiple_deck_manager.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/quests/game_result_factory.h"
@@ -44,6 +46,12 @@ void StartRecording() {
   const auto recorder = VideoRecording::instance();
   if (recorder->IsCapturing()) recorder->StopRecoding();
   if (recorder->IsSupported() && OptionData::GetVideoRecording()) recorder->StartRecording();
+}
+
+GameResultFactory::Victory VictoryOf(const UnitLifeComponent& playerBase) {
+  return {.time = TimeControl::Instance()->totalTime.value(),
+          .baseLife = playerBase.GetLife(),
+          .baseMaxLife = playerBase.maxLife};
 }
 
 }  // namespace
@@ -81,8 +89,7 @@ void GameManager::OnFinishStartAnimation() {
 void GameManager::OnGameClear() {
   if (!Finish()) return;
   SoundManager::instance()->PlayBGM(BGMData::JINGLE_WIN, false, true);
-  ResultData result =
-      GameResultFactory::CreateWinInstance(QUEST_BATTLE, *playerLife->Get<UnitLifeComponent>());
+  ResultData result = SettleWin(VictoryOf(*playerLife->Get<UnitLifeComponent>()));
   PlaySE(result.clearStatus);
   UIManager::instance()->ShowPage("Result", std::move(result));
 }
@@ -96,7 +103,51 @@ void GameManager::OnGameOver() {
 }
 
 void GameManager::AfterStorageFailure() {
-  if (!hasFinish) return;
+  if (hasFinish) LeaveForTheMap();
+}
+
+// The player is told on the result page, which offers to store the win again.
+ResultData GameManager::SettleWin(const GameResultFactory::Victory& victory) {
+  try {
+    unsavedWin.reset();
+    winInDoubt.reset();
+    return GameResultFactory::SettleWin(victory);
+  } catch (...) {
+    Faults::ReportQuietly("storing a won battle", std::current_exception());
+    unsavedWin = victory;
+    winInDoubt = SaveTransaction::changeInDoubt();
+    ResultData unsaved = GameResultFactory::JudgeWin(victory);
+    unsaved.unsaved = true;
+    return unsaved;
+  }
+}
+
+std::optional<ResultData> GameManager::StoreWinAgain() {
+  if (!unsavedWin) return std::nullopt;
+  // A win whose commit turned out to have landed is stored already, though what it brought was not seen.
+  if (winInDoubt) {
+    bool landed = false;
+    try {
+      landed = SaveTransaction::HasLanded(*winInDoubt);
+    } catch (...) {
+      Faults::ReportQuietly("asking whether a won battle was stored", std::current_exception());
+      return std::nullopt;
+    }
+    winInDoubt.reset();
+    if (landed) return GameResultFactory::JudgeWin(*std::exchange(unsavedWin, std::nullopt));
+  }
+  ResultData result = SettleWin(*unsavedWin);
+  if (result.unsaved) return std::nullopt;
+  return result;
+}
+
+void GameManager::GiveUpWin() {
+  unsavedWin.reset();
+  GameDataManager::instance()->previousBattleStatus = GameDataManager::BattleStatus::None;
+  LeaveForTheMap();
+}
+
+void GameManager::LeaveForTheMap() {
   GameDataManager::instance()->showQuestSelectPage = true;
   SceneLoader::instance()->LoadScene("Title", true);
 }
@@ -109,9 +160,7 @@ bool GameManager::Finish() {
 
 ResultData GameResultFactory::CreateWinInstance(GameDataManager::BattleType,
                                                 const UnitLifeComponent& playerBase) {
-  return SettleWin({.time = TimeControl::Instance()->totalTime.value(),
-                    .baseLife = playerBase.GetLife(),
-                    .baseMaxLife = playerBase.maxLife});
+  return SettleWin(VictoryOf(playerBase));
 }
 
 ResultData GameResultFactory::CreateLoseInstance(GameDataManager::BattleType) {

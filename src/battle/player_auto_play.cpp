@@ -1,5 +1,6 @@
 #include "battle/player_auto_play.h"
 
+#include "app/base/option_store.h"
 #include "battle/base_camp_level_up_component.h"
 #include "battle/battlefield.h"
 #include "battle/card_manager.h"
@@ -7,7 +8,6 @@
 #include "battle/skills/skill_animation_view.h"
 #include "engine/canvas/image.h"
 #include "engine/routines/streams.h"
-#include "platform/preference_store.h"
 #include "progression/upgradable_parameter_model.h"
 
 namespace {
@@ -37,13 +37,13 @@ void PlayerAutoPlay::ToggleAutoPlay(bool on) {
 
 void PlayerAutoPlay::OnClickAutoPlay() {
   ToggleAutoPlay(!autoPlay);
-  PreferenceStore::SetBool(PREF_KEY, autoPlay);
+  OptionStore::SetBool(PREF_KEY, autoPlay);
 }
 
 void PlayerAutoPlay::Created() {
   const bool unlocked = EnableUseAutoPlay();
   buttonImage->object().SetActive(unlocked);
-  ToggleAutoPlay(unlocked && PreferenceStore::GetBool(PREF_KEY));
+  ToggleAutoPlay(unlocked && OptionStore::GetBool(PREF_KEY, false));
   if (!unlocked) return;
   Every(*this, CARD_INTERVAL, [this] { PlayCard(); });
   After(*this, SKILL_DELAY, [this] { Every(*this, SKILL_INTERVAL, [this] { UseSkill(); }); });

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/base/sound_manager.h"
 #include "engine/canvas/image.h"
@@ -31,9 +32,22 @@ void TimeControl::Created() {
   }
 }
 
+void TimeControl::Started() {
+  UIManager::instance()->overlayShown.Subscribe(*this, [this](bool shown) { set_held(shown); });
+}
+
+// The next scene runs at the speed that the way out has set.
+void TimeControl::Destroyed() { set_held(false); }
+
 void TimeControl::set_currentGameSpeed(GameSpeed speed) {
   _currentGameSpeed = speed;
-  Clock::set_timeScale(gameSpeedToFloatValue(speed));
+  const float scale = gameSpeedToFloatValue(speed);
+  Clock::set_timeScale(_held ? 0 : scale);
+}
+
+void TimeControl::set_held(bool held) {
+  if (std::exchange(_held, held) == held) return;
+  set_currentGameSpeed(_currentGameSpeed);
 }
 
 void TimeControl::Stop(bool isShowPauseMenu) {

@@ -12,6 +12,10 @@ class Image;
 
 // The battle's speed and its clock. The speed is the engine's time scale, which outlives the scene, so every
 // way out of a battle sets it back to normal first.
+//
+// While an overlay of the scene is open (an alert, the pause menu, a question) the battle is held: it stands
+// still whatever its speed, and goes on at that speed once the last overlay has closed. No fight is lost
+// behind a notice that the player has yet to read.
 class TimeControl final : public SingletonComponent<TimeControl> {
  public:
   using GameSpeed = ::GameSpeed;
@@ -45,14 +49,19 @@ class TimeControl final : public SingletonComponent<TimeControl> {
   void Stop(bool isShowPauseMenu);
   void Restart() { set_currentGameSpeed(gamespeedWhenStop); }
 
+  void set_held(bool held);
+
   void UpdateView(GameSpeed speed);
   // Steps to the next speed and stores it for later battles. A stopped game goes on at normal speed.
   void OnClickFastForward();
 
   void Created() override;
+  void Started() override;
+  void Destroyed() override;
   void Frame() override { totalTime.set_value(totalTime.value() + GetDeltaTime()); }
 
  private:
   GameSpeed _currentGameSpeed = GameSpeed::Normal;
   GameSpeed gamespeedWhenStop = GameSpeed::Normal;
+  bool _held = false;
 };

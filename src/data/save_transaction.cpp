@@ -1,9 +1,11 @@
 #include "data/save_transaction.h"
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -42,6 +44,8 @@ struct Ledger {
   std::optional<int> unsettled;
   // Whether what the game holds may differ from what is stored.
   bool stale = false;
+  // The changes of this run that landed.
+  std::set<int> landedInRun;
   bool open = false;
   std::vector<std::function<void()>> afterCommit;
 };
@@ -123,6 +127,13 @@ void SaveTransaction::CompletePrepared(SQLiteConnection& save) {
   UserData::ReadAgainIfLoaded();
 }
 
+std::optional<int> SaveTransaction::changeInDoubt() { return ledger->unsettled; }
+
+bool SaveTransaction::HasLanded(int number) {
+  ReadStoresAgainIfStale();
+  return ledger->landedInRun.contains(number);
+}
+
 fs::path SaveTransaction::WalletFile() {
   return ledger->wallet == Wallet::Prepared ? PreparedWallet(ledger->landed) : UserData::GetFilePath();
 }
@@ -133,6 +144,7 @@ void SaveTransaction::Settle(int number) {
   ledger->unsettled.reset();
   if (landed) {
     ledger->landed = number;
+    ledger->landedInRun.insert(number);
     if (fs::exists(PreparedWallet(number))) PutInPlace(number);
     UserData::ReadAgainIfLoaded();
   }
@@ -155,6 +167,7 @@ SaveTransaction::SaveTransaction() {
   ReadStoresAgainIfStale();
   _rows.emplace(UserDB());
   if (_rows->nested()) throw std::logic_error("a change of the save began inside a bare transaction");
+  _rowsChangedBefore = UserDB().native().getTotalChanges();
   _wallet.emplace(UserData::CreateInstance().Copy());
   ledger->open = true;
 }
@@ -174,6 +187,14 @@ SaveTransaction::~SaveTransaction() {
 }
 
 void SaveTransaction::Commit() {
+  // A change that stored nothing has nothing to commit, which a full disk would refuse all the same.
+  const bool wrote = UserDB().native().getTotalChanges() != _rowsChangedBefore;
+  if (!wrote && _wallet->Serialized() == UserData::CreateInstance().Serialized() &&
+      ledger->wallet == Wallet::InPlace) {
+    _rows.reset();
+    _landed = true;
+    return;
+  }
   CommitRows();
   TakeLanded();
 }
@@ -215,6 +236,7 @@ void SaveTransaction::CommitRows() {
 
 void SaveTransaction::TakeLanded() {
   ledger->landed = _number;
+  ledger->landedInRun.insert(_number);
   if (_prepared) {
     PutInPlace(_number);
     DeleteUnusedWallets();

@@ -20,7 +20,8 @@
 // returns, the rows are rolled back, and the preferences, the wallet and the models' copies of player rows
 // are read again from what is stored.
 //
-// One change at a time: beginning one inside another is a logic error. Never hold one across a frame.
+// A change that stores nothing commits nothing. One change at a time: beginning one inside another is a
+// logic error. Never hold one across a frame.
 class SaveTransaction final {
  public:
   // Before it begins, it settles what an earlier change left in doubt (`ReadStoresAgainIfStale`).
@@ -53,6 +54,13 @@ class SaveTransaction final {
   // failure calls it first; every change does.
   static void ReadStoresAgainIfStale();
 
+  // The number of a change whose commit failed in a way that may have landed it, until the stores have been
+  // read again; and whether a change of this run, by its number, landed, once that is settled (throws while
+  // it cannot be). For what must not be stored twice, such as a won battle that the player may try to store
+  // again after its commit failed.
+  static std::optional<int> changeInDoubt();
+  static bool HasLanded(int number);
+
   // The file that holds the wallet in use: its own place, or the prepared file of the last change that
   // landed while that one could not yet be moved there.
   static std::filesystem::path WalletFile();
@@ -70,6 +78,8 @@ class SaveTransaction final {
   void TakeLanded();
 
   std::optional<Transaction> _rows;
+  // Of the connection, when the change began.
+  int _rowsChangedBefore = 0;
   std::optional<UserData> _wallet;
   int _number = 0;
   bool _prepared = false;

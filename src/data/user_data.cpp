@@ -65,11 +65,6 @@ void UserData::ReadAgainIfLoaded() {
   if (*shared) (*shared)->Take(LoadSaveData());
 }
 
-void UserData::DeleteSaveData() {
-  std::filesystem::remove(GetFilePath());
-  shared->reset();
-}
-
 std::filesystem::path UserData::GetFilePath() {
   return DataServices2::GetInnerPersistentDataPath() / FILE_NAME;
 }

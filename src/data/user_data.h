@@ -39,8 +39,6 @@ class UserData final {
   static UserData& CreateInstance();
   // With no file, a new player's. A file that cannot be read is an `UnreadableFile`.
   static UserData LoadSaveData();
-  // Also ends the run's wallet, with its subscriptions.
-  static void DeleteSaveData();
   static std::filesystem::path GetFilePath();
 
   std::int64_t gold() const { return _balances.gold; }

@@ -12,7 +12,6 @@
 #include "platform/preference_store.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/wallet_trade.h"
-#include "services/video_advertisement.h"
 
 namespace {
 
@@ -70,9 +69,6 @@ void AchievementManager::FollowTheGame() {
       *this, [this](int total) { SetValueAndCheckAchieved(UnitNum, total); });
   PlayerCardDataModel::onChangeMaxUnitNum().Subscribe(
       *this, [this](int most) { SetValueAndCheckAchieved(UnitCardNum, most); });
-  VideoAdvertisement::onCompleteVideoAdvertisement().Subscribe(*this, [this](VideoAdResult result) {
-    if (result == VideoAdResult::Finished) AddValueAndCheckAchieved(ShowVideoAdInADay, 1);
-  });
 }
 
 void AchievementManager::CountGain(AchievementType type, std::int64_t before, std::int64_t after) {

@@ -12,7 +12,8 @@
 
 // Achievements and daily missions. It keeps the counters of the player's doings, marks a goal as reached when
 // its counter gets there, and pays the reward when the player takes it, which opens the next goals of the
-// chain. It follows the wallet, the cards and the videos by itself from its first use on.
+// chain. It follows the wallet and the cards by itself from its first use on; a video watched is counted by
+// the trade that pays for it, so that the two land together.
 //
 // A stored goal that the master data no longer has is kept, but never listed, reached or paid.
 class AchievementManager final : public Tracked {

@@ -28,6 +28,7 @@ std::int64_t CalculateDiamondNum() {
   return sum;
 }
 
+// With the progress goes the last quest's bonus: the next playthrough earns it again.
 void StartOver(SQLiteConnection& save) {
   save.DeleteAll<TblQuest>();
   save.DeleteAll<TblDailyQuest>();
@@ -39,6 +40,7 @@ void StartOver(SQLiteConnection& save) {
   DailyQuestModel::Initialize();
   EventQuestModel::InitializeAtOnce();
   save.Execute("UPDATE t_user_unit SET unit_level = 1, current_level_group_index = 0;");
+  GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::NONE);
 }
 
 }  // namespace

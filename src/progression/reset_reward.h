@@ -29,8 +29,7 @@ class ResetReward final {
   static int GetNormalDiamondNum();
   static int GetResetInitialGold() { return config().baseGold; }
 
-  // Returns the red diamonds paid. When it fails, nothing has changed, unless the progress was already
-  // stored: then the reset is finished at the next start.
+  // Returns the red diamonds paid. One trade: when it fails, nothing has changed.
   static std::int64_t ResetProgressAndAddReward();
   // Finishes a reset that the wallet paid for and that was cut short before all of it was stored. The title's
   // loading calls it once the databases are open.

@@ -33,7 +33,8 @@ struct VideoAdUIArgument {
   std::function<void()> OnNext;              // Ends the offer.
 };
 
-// The outcome of a battle, for the result page to show. All of it but the video offer has been paid already.
+// The outcome of a battle, for the result page to show. All of it but the video offer has been paid already,
+// unless the win is `unsaved`.
 struct ResultData {
   bool isWin = false;
   float time = 0;
@@ -49,4 +50,7 @@ struct ResultData {
   bool setShowQuestSelected = false;  // Whether the menus reopen the panel of this quest.
   std::optional<RewardEquipment> oneStarReward;
   std::optional<RewardEquipment> fullStarReward;
+  // A win that the save could not take: it holds no rewards, nothing of it is stored, and the result page
+  // offers to store it again.
+  bool unsaved = false;
 };

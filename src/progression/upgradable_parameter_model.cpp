@@ -7,6 +7,7 @@
 #include "engine/core/saturate.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/rewards/gold_calculator.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -95,4 +96,17 @@ std::string MstUpgradableParameter::OnUnlock() const {
     default:
       return "";
   }
+}
+
+std::string UpgradableParameterModel::Buy(const MstUpgradableParameter& upgrade) {
+  const int level = upgrade.tbl().level;
+  const std::int64_t price = GetCost(upgrade.ID());
+  std::string message;
+  TradeWithWallet(
+      [&] {
+        if (level == 0) message = upgrade.OnUnlock();
+        Upgrade(upgrade.ID(), level + 1);
+      },
+      [price](UserData& wallet) { wallet.AddRedDiamond(-price); });
+  return message;
 }

@@ -35,6 +35,9 @@ class UpgradableParameterModel final {
   std::int64_t GetCost(ID id);
 
   void Upgrade(ID id, int level);
+  // Its next level, paid for in red diamonds, as one trade; a first level also unlocks what the upgrade
+  // opens. Returns what the unlock has to say, or nothing.
+  std::string Buy(const MstUpgradableParameter& upgrade);
   void Unlock(ID id) { Upgrade(id, 1); }
   // For whoever has changed the levels behind this model's back.
   void ReadLevelsAgain();

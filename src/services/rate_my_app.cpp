@@ -51,6 +51,8 @@ bool RateMyApp::IsShowRateMyAppOnSceneLoad() const {
 
 bool RateMyApp::IsShowRateMyAppOnGacha() const { return !PreferenceStore::GetBool(GACHA_PREF_KEY); }
 
+// A commit of its own, after the draw or the win that led here: the prompt belongs to no trade, and a kill
+// between the two at worst asks once more.
 void RateMyApp::ShowRateMyApp(RateType type) const {
   PreferenceStore::SetBool(type == RateType::Gacha ? GACHA_PREF_KEY : QUEST_PREF_KEY, true);
   UIManager::instance()->ShowOverlay(

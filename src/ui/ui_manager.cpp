@@ -26,6 +26,7 @@ void UIManager::Initialize() {
   pageStack.clear();
   pageData.clear();
   overlayStack.clear();
+  overlayShown.set_value(false);
   enableBackKey = true;
 }
 
@@ -109,6 +110,7 @@ void UIManager::MakeCurrent(SceneObject& target) {
   target.SetAsLastSibling();
   std::erase(overlayStack, Ref(target));
   overlayStack.emplace_back(target);
+  overlayShown.set_value(true);
 }
 
 void UIManager::HideOverlay() {
@@ -118,6 +120,7 @@ void UIManager::HideOverlay() {
 void UIManager::HideOverlay(SceneObject& which) {
   const bool was_on_top = overlay() == which;
   if (std::erase(overlayStack, Ref(which)) == 0) return;
+  overlayShown.set_value(!overlayStack.empty());
   const Ref<SceneObject> uncovered = was_on_top ? overlay() : nullptr;
   // Out of the stack, it must leave the screen too, even when its own clearing up fails: nothing could
   // close it then.
@@ -206,7 +209,7 @@ void UIManager::GoOnAfterStorageFailure() {
     try {
       HideOverlay(*open);
     } catch (...) {
-      Faults::Report(open->name, ErrorText(std::current_exception()));
+      Faults::ReportQuietly(open->name, std::current_exception());
     }
   }
   goingOn = true;

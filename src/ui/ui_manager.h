@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/base/singleton_component.h"
+#include "engine/core/observable.h"
 #include "ui/dialog_arguments.h"
 #include "ui/screen_interfaces.h"
 
@@ -29,6 +30,9 @@ class UIManager final : public SingletonComponent<UIManager> {
   // Where the player goes once they have read that storing failed, by OK or by the back key. When it is
   // none, as in the menus, every overlay closes and the current page is shown again, from what is stored.
   std::function<void()> afterStorageFailure;
+  // Whether any overlay is open, for what must stand still under one, as a battle does. For this manager to
+  // change.
+  Observable<bool> overlayShown;
 
   // Forgets the history and the overlays, without touching any object.
   void Initialize();

@@ -1,6 +1,7 @@
 #include "data/save_transaction.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include <fstream>
 
@@ -33,8 +34,9 @@ class SaveTransactionTest : public DataTest {
   }
   static std::vector<fs::path> PreparedWallets() {
     std::vector<fs::path> found;
+    const std::string prefix = fmt::format("{}.", UserData::FILE_NAME);
     for (const auto& entry : fs::directory_iterator(UserData::GetFilePath().parent_path())) {
-      if (entry.path().filename().string().starts_with(std::string(UserData::FILE_NAME) + ".")) {
+      if (entry.path().filename().string().starts_with(prefix)) {
         found.push_back(entry.path());
       }
     }

@@ -39,9 +39,6 @@ TEST_F(WalletTest, TheFileIsTheEncipheredJsonAndKeepsAFullBalanceExactly) {
   EXPECT_EQ(wallet().redDiamond(), -5);
   EXPECT_EQ(wallet().GetItemNum(2), 7);
   EXPECT_EQ(wallet().GetItemNum(3), 0);
-
-  UserData::DeleteSaveData();
-  EXPECT_EQ(wallet().gold(), 0);
 }
 
 TEST_F(WalletTest, ListenersHearTheCappedValueWhileTheOldOneStands) {

@@ -27,13 +27,6 @@ using testing::FieldsAre;
 
 class BattleFlowTest : public BattleTest {
  protected:
-  // The game time that passes in a second.
-  float Pace() {
-    const float before = clock();
-    driver->Seconds(1);
-    return std::round((clock() - before) * 100) / 100;
-  }
-
   static UnitLifeComponent& LifeOf(std::string_view base) {
     return *Scenes::Find(base)->Get<UnitLifeComponent>();
   }

@@ -1,7 +1,7 @@
 #include "data/master_db_client.h"
 #include "progression/achievement_manager.h"
 #include "progression/cards/player_card_data_model.h"
-#include "services/video_advertisement.h"
+#include "progression/rewards/reward_utility.h"
 #include "support/progression_test.h"
 
 namespace {
@@ -77,8 +77,7 @@ TEST_F(AchievementsTest, CountersFollowTheWalletTheCardsAndTheVideos) {
   }
   PlayerCardDataModel::InsertOrUpdateTblUserUnit({.unit_id = 7}, 3);
   for (const int level : {7, 5}) PlayerCardDataModel::LevelUp(level, 7);
-  for (const auto result : {VideoAdResult::Finished, VideoAdResult::Skipped})
-    VideoAdvertisement::onCompleteVideoAdvertisement()(result);
+  RewardUtility::PayVideoAd({.reward = VideoAdRewardType::Diamond, .value = 0});
 
   for (const auto& [counter, value] : {std::pair(DiamondNum, 42),
                                        {UnitNum, 1},

@@ -8,6 +8,7 @@
 #include "data/rows/achievement_rows.h"
 #include "data/rows/equipment_rows.h"
 #include "data/rows/gasha_rows.h"
+#include "data/rows/item_rows.h"
 #include "data/rows/prepared_file_rows.h"
 #include "data/rows/stage_rows.h"
 #include "data/rows/tables.h"
@@ -27,6 +28,8 @@
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
 #include "progression/rewards/leave_gold.h"
+#include "progression/rewards/reward_utility.h"
+#include "progression/start_of_day.h"
 #include "progression/upgradable_parameter_model.h"
 #include "progression/wallet_trade.h"
 #include "support/faulty_storage.h"
@@ -66,20 +69,37 @@ class TradesTest : protected CountingDisk, public ProgressionTest {
                       {START_TIME});
     AddChain<MstQuest>(0, 0, 2);
     AddChain<MstQuest>(1, 0, 2);
+    AddChain<MstQuest>(13, 0, 9);  // The last stage, whose boss is the final one.
+    AddChain<MstDailyQuest>(3, 0, 2);
+    AddChain<MstEventQuest>(5, 0, 2);
+    content().Execute("UPDATE m_quest SET drop_item_id = 4");
+    content().Insert(MstDropItem{4, 30, 1, 3});
+    content().Insert(MstItem{30});
     content().InsertAll<MstEquipment>(
         {{.id = 1, .rarity = 1}, {.id = 2, .rarity = 1}, {.id = 3, .rarity = 1}});
     content().Insert(MstEquipmentShop{.rarity = 1, .initial_cost = 100});
-    content().Insert(MstAchievement{.id = 1,
-                                    .is_daily = true,
-                                    .type = static_cast<int>(AchievementType::LoginInADay),
-                                    .value = 1,
-                                    .reward_type = static_cast<int>(RewardType::Diamond),
-                                    .reward_value = 100});
+    content().InsertAll<MstEquipmentRewardData>({{10, 1, 1, 2}, {20, 2, 1, 1}});
+    content().Insert(MstStageReward{0, 0, 10, 20});
+    const auto goal = [](int id, int parent, bool daily, AchievementType type) {
+      return MstAchievement{.id = id,
+                            .parent_id = parent,
+                            .is_daily = daily,
+                            .type = static_cast<int>(type),
+                            .value = 1,
+                            .reward_type = static_cast<int>(RewardType::Diamond),
+                            .reward_value = 100};
+    };
+    content().InsertAll<MstAchievement>({goal(1, 0, true, AchievementType::LoginInADay),
+                                         goal(2, 0, false, AchievementType::GoldNum),
+                                         goal(3, 2, false, AchievementType::GoldNum)});
     UserDB().Execute("INSERT INTO t_stage (stage_id, is_show) VALUES (0, 1), (1, 0)");
+    UserDB().Insert(TblQuest({13, 9, 0}));
     UserDB().Insert(TblUserUnit{.unit_id = 7, .unit_level = 8, .num = 3});
     options.fixedTime = START_TIME;
     Restart();
     StageQuestModel::Initialize();
+    DailyQuestModel::Initialize();
+    Finish(EventQuestModel::Initialize());
     AchievementManager::instance().InitializeIfNeeded();
     wallet().SaveWith([](UserData& rich) {
       rich.set_gold(100'000);
@@ -143,80 +163,98 @@ class TradesTest : protected CountingDisk, public ProgressionTest {
 };
 
 std::vector<TradesTest::Trade> TradesTest::Trades() {
-  const auto unlock = UpgradeID::UNLOCK_EQUIPMENT_AND_CHANGE_RATE;
+  const auto upgrade = [](UpgradeID id) { return UpgradableParameterModel::instance().GetMstData(id); };
+  const auto video = [](VideoAdRewardType reward) {
+    VideoAdUIArgument offer{.reward = reward, .value = 250};
+    if (reward == VideoAdRewardType::Equipment)
+      offer.equipment = RewardEquipment{*EquipmentModel::GetCachedMstEquipment(3), 2};
+    RewardUtility::PayVideoAd(offer);
+  };
+  const auto clear_stage_zero = [] {
+    EquipmentModel::SetEnableUseEquipment(true);
+    Win({0, 1, 0}, PERFECT);
+  };
   return {
-      {"a level-up",
-       {},
-       [] {
-         TradeWithWallet([] { return PlayerCardDataModel::LevelUp(10, 7); },
-                         [](UserData& wallet) { wallet.AddGold(-4500); });
-       }},
+      {"a level-up", {}, [] { PlayerCardDataModel::BuyLevelUp(10, 7, 4500); }},
       {"a limit break", [] { PlayerCardDataModel::LevelUp(10, 7); },
-       [] {
-         TradeWithWallet([] { LimitBreakModel::DoLimitBreak(*PlayerCardDataModel::GetCachedTblUserUnit(7)); },
-                         [](UserData& wallet) { wallet.AddItemNum(4, -3); });
-       }},
-      {"a draw for diamonds",
-       {},
-       [] {
-         TradeWithWallet([] { return !GashaUtility::DoGacha({.get_card_id = 1}, 10).empty(); },
-                         [](UserData& wallet) { wallet.AddDiamond(-1500); });
-       }},
+       [] { LimitBreakModel::BuyLimitBreak(*PlayerCardDataModel::GetCachedTblUserUnit(7)); }},
+      {"a draw for diamonds", {}, [] { GashaUtility::BuyWithDiamonds({.get_card_id = 1, .cost = 150}, 10); }},
       {"an upgrade that unlocks equipment",
        {},
-       [unlock] {
-         TradeWithWallet(
-             [unlock] {
-               UpgradableParameterModel::instance().GetMstData(unlock).OnUnlock();
-               UpgradableParameterModel::instance().Upgrade(unlock, 1);
-             },
-             [](UserData& wallet) { wallet.AddRedDiamond(-100); });
+       [upgrade] {
+         UpgradableParameterModel::instance().Buy(upgrade(UpgradeID::UNLOCK_EQUIPMENT_AND_CHANGE_RATE));
        }},
       {"a piece of equipment", [] { EquipmentShopModel::instance().DrawDailyProducts(); },
        [] {
          EquipmentShopModel& shop = EquipmentShopModel::instance();
          const auto products = shop.LoadProducts();
          if (products.empty()) throw std::logic_error("nothing is on sale");
-         const int piece = products.front().equipment_id;
-         TradeWithWallet([&] { shop.BuyProduct(piece); },
-                         [](UserData& wallet) { wallet.AddRedDiamond(-100); });
+         shop.Buy(products.front().equipment_id);
        }},
       {"the reward of an achievement",
        {},
        [] { AchievementManager::instance().Receieve(UserDB().Get<TblAchievement>(1)); }},
+      {"the reward of an achievement that opens the next goal",
+       {},
+       [] { AchievementManager::instance().Receieve(UserDB().Get<TblAchievement>(2)); }},
       {"gold earned while away", [] { LeaveGold::instance().SaveDateTime(START_TIME); },
-       [] {
-         TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(START_TIME + DAY); },
-                         [](UserData& wallet) { wallet.AddGold(800); });
-       }},
-      {"the bonus for the last quest",
-       {},
-       [] {
-         TradeWithWallet(
-             [] { GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::TAKEN); },
-             [](UserData& wallet) { wallet.AddRedDiamond(5); });
-       }},
-      {"an event opened",
-       {},
-       [] {
-         TradeWithWallet([] { EventQuestModel::SetOpenEvent(5); },
-                         [](UserData& wallet) { wallet.AddRedDiamond(-30); });
-       }},
+       [] { LeaveGold::instance().Claim(800, START_TIME + DAY, false); }},
+      {"gold earned while away, doubled by a video", [] { LeaveGold::instance().SaveDateTime(START_TIME); },
+       [] { LeaveGold::instance().Claim(1600, START_TIME + DAY, true); }},
+      {"the bonus for the last quest", {}, [] { StageQuestModel::TakeLastQuestClearBonus(5); }},
+      {"an event opened", {}, [] { EventQuestModel::BuyOpenEvent(MasterDB().Get<MstEvent>(5)); }},
       {"a ten-draw bought in the store", {}, [] { StoreGasha::Credit("ten", "receipt-1"); }},
-      {"the diamonds of a video",
-       {},
-       [] { UserData::CreateInstance().SaveWith([](UserData& wallet) { wallet.AddDiamond(250); }); }},
-      {"a won quest",
+      {"a single draw bought in the store", {}, [] { StoreGasha::Credit("one", "receipt-2"); }},
+      {"a ten-draw delivered again, whose bonus is owed",
+       [] { UserDB().Insert(TblStoreReceipt{"receipt-3"}); }, [] { StoreGasha::Credit("ten", "receipt-3"); }},
+      {"the diamonds of a video", {}, [video] { video(VideoAdRewardType::Diamond); }},
+      {"the gold of a video", {}, [video] { video(VideoAdRewardType::Gold); }},
+      {"the equipment of a video", {}, [video] { video(VideoAdRewardType::Equipment); }},
+      {"a won quest, with its drop",
        {},
        [] {
          Win({0, 1, 0}, PERFECT);
+       }},
+      {"a quest won again",
+       [] {
+         Win({0, 1, 0}, PERFECT);
+       },
+       [] {
+         Win({0, 1, 0});
+       }},
+      {"a won boss, with the stage's star rewards", clear_stage_zero,
+       [] {
+         Win({0, 2, 0}, PERFECT);
+       }},
+      {"the final boss",
+       {},
+       [] {
+         Win({13, 9, 0}, PERFECT);
+       }},
+      {"a won event quest",
+       {},
+       [] {
+         Win<TblEventQuest>({5, 1, 0}, PERFECT);
+       }},
+      {"a won weekday quest",
+       {},
+       [] {
+         Win<TblDailyQuest>({3, 1, 0}, PERFECT);
        }},
       {"a progress reset",
        [] {
          Win({0, 1, 0}, PERFECT);
          Win({0, 2, 0});
+         StageQuestModel::TakeLastQuestClearBonus(5);
        },
        [] { ResetReward::ResetProgressAndAddReward(); }},
+      {"a progress reset that an earlier version left unfinished",
+       [] {
+         Win({0, 1, 0}, PERFECT);
+         wallet().SaveWith([](UserData& paid) { paid.pendingReset = 1; });
+       },
+       [] { ResetReward::FinishInterruptedReset(); }},
+      {"the start on a new day", {}, [] { StartTheDay(); }},
   };
 }
 

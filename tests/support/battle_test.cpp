@@ -1,5 +1,7 @@
 #include "support/battle_test.h"
 
+#include <cmath>
+
 #include "app/base/game_data_manager.h"
 #include "app/base/scene_loader.h"
 #include "progression/cards/player_card_data_model.h"
@@ -49,6 +51,12 @@ void BattleTest::BeginBattle() {
 void BattleTest::Deploy(int slot) {
   coins().coin.set_value(coins().maxCoin);
   driver->Tap(card(slot).object());
+}
+
+float BattleTest::Pace() {
+  const float before = clock();
+  driver->Seconds(1);
+  return std::round((clock() - before) * 100) / 100;
 }
 
 void BattleTest::WaitForResult() {

@@ -38,4 +38,6 @@ class BattleTest : public GameTest {
   static CoinData& coins() { return *game().coin; }
   static CardButton& card(int slot) { return *CardManager::instance()->hands.at(slot); }
   static float clock() { return TimeControl::Instance()->totalTime.value(); }
+  // The game time that passes in a second.
+  float Pace();
 };

@@ -1,5 +1,6 @@
 #include "app/base/option_data.h"
 
+#include "app/base/option_store.h"
 #include "engine/core/run.h"
 #include "platform/preference_store.h"
 
@@ -9,12 +10,10 @@ const RunLocal<bool> videoRecording;
 
 }  // namespace
 
-void OptionData::SetGameSpeed(GameSpeed speed) {
-  PreferenceStore::SetInt(GAMESPEED, static_cast<int>(speed));
-}
+void OptionData::SetGameSpeed(GameSpeed speed) { OptionStore::SetInt(GAMESPEED, static_cast<int>(speed)); }
 
 GameSpeed OptionData::GetGameSpeed() {
-  const int stored = PreferenceStore::GetInt(GAMESPEED, static_cast<int>(GameSpeed::Normal));
+  const int stored = OptionStore::GetInt(GAMESPEED, static_cast<int>(GameSpeed::Normal));
   // Only what the speed button chooses. Anything else, Stop included, would hold up the start of every
   // battle.
   const bool chosen =

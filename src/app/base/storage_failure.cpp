@@ -49,6 +49,6 @@ void StoreIfPossible(std::string_view what, const std::function<void()>& store) 
     store();
   } catch (...) {
     if (!IsStorageFailure(std::current_exception())) throw;
-    Faults::Report(what, ErrorText(std::current_exception()));
+    Faults::ReportQuietly(what, std::current_exception());
   }
 }

@@ -18,14 +18,12 @@
 #include "engine/core/application.h"
 #include "platform/platform.h"
 #include "platform/system/alert.h"
-#include "progression/achievement_manager.h"
 #include "progression/cards/player_card_data_model.h"
-#include "progression/equipment/equipment_model.h"
-#include "progression/equipment/equipment_shop_model.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/event_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
+#include "progression/start_of_day.h"
 #include "services/network_connection.h"
 #include "services/rate_my_app.h"
 #include "services/remote_config_constants.h"
@@ -121,16 +119,6 @@ Task<Manifest> DownloadBundles(View view) {
   }
 }
 
-// The shop's day follows the missions' day: it keeps its products and their prices, which rise with each
-// purchase of the day, until a day comes that has not been seen. A clock set back and forth would otherwise
-// bring a new choice at the first prices as often as the player liked.
-void CheckFirstLoginInADay() {
-  EquipmentModel::CacheData(true);
-  if (AchievementManager::IsNewDay(ApplicationTime::instance()->GetToday())) {
-    EquipmentShopModel::instance().DrawDailyProducts();
-  }
-}
-
 Routine OpenDatabases(View view, Manifest manifest) {
   view->UpdateProgress("データベース初期化中", 0.1f);
   co_await DataServices2::instance()->Initialize(manifest);
@@ -138,8 +126,7 @@ Routine OpenDatabases(View view, Manifest manifest) {
   ResetReward::FinishInterruptedReset();
 
   view->UpdateProgress("データベース初期化中", 0.8f);
-  CheckFirstLoginInADay();  // First, because the achievements record today as seen.
-  AchievementManager::instance().InitializeIfNeeded();
+  StartTheDay();
   co_await NextFrame();
 
   view->UpdateProgress("データベース初期化中", 0.9f);

@@ -34,6 +34,10 @@ void Faults::Report(std::string_view where, const std::exception_ptr& error) {
   }
 }
 
+void Faults::ReportQuietly(std::string_view where, const std::exception_ptr& error) {
+  Report(where, ErrorText(error));
+}
+
 Event<const std::exception_ptr&>& Faults::onReport() { return *reported; }
 
 const std::vector<std::string>& Faults::all() { return *kept; }

@@ -14,6 +14,10 @@ class Faults final {
  public:
   static void Report(std::string_view where, std::string_view what);
   static void Report(std::string_view where, const std::exception_ptr& error);
+  // The same, but no listener of `onReport` hears of it: for an error that is not the player's concern, such
+  // as a setting that holds for the run though it could not be stored, or one that the screen where it
+  // happened tells of in its own way.
+  static void ReportQuietly(std::string_view where, const std::exception_ptr& error);
   // Heard after each reported error: how a higher floor tells the player of the errors that they can do
   // something about. A listener that fails is reported, and not heard of again for that error.
   static Event<const std::exception_ptr&>& onReport();

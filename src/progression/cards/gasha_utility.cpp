@@ -5,6 +5,7 @@
 #include "progression/achievement_manager.h"
 #include "progression/cards/player_card_data_model.h"
 #include "progression/rewards/weighted_roll.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -86,4 +87,22 @@ std::array<int, 2> GashaUtility::GetPickUpGashaId() {
 std::vector<MstGasha> GashaUtility::GetPickUpGasha() {
   const auto [first, second] = GetPickUpGashaId();
   return MasterDB().Table<MstGasha>().Where(&MstGasha::id, first).Or().Where(&MstGasha::id, second).ToList();
+}
+
+std::vector<TblUserUnit> GashaUtility::BuyWithDiamonds(const MstGasha& mst, int count) {
+  const std::int64_t cost = mst.CostOf(count);
+  std::vector<TblUserUnit> rows;
+  TradeWithWallet(
+      [&] {
+        rows = DoGacha(mst, count);
+        return !rows.empty();
+      },
+      [&](UserData& wallet) {
+        if (mst.takesRedDiamonds()) {
+          wallet.set_redDiamond(std::max(wallet.redDiamond(), cost) - cost);
+        } else {
+          wallet.set_diamond(std::max(wallet.diamond(), cost) - cost);
+        }
+      });
+  return rows;
 }

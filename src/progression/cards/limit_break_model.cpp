@@ -6,6 +6,7 @@
 #include "data/user_data.h"
 #include "engine/core/run.h"
 #include "progression/cards/player_card_data_model.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -75,3 +76,12 @@ int TblUserUnit::GetMaxLevelWithLimit() const {
 }
 
 bool TblUserUnit::NeedLimitBreak() const { return LimitBreakModel::NeedLimitBreak(*this); }
+
+TblUserUnit LimitBreakModel::BuyLimitBreak(const TblUserUnit& unit) {
+  const MstLimitBreakLevel* step = GetCurrentLimitBreakLevel(unit);
+  if (step == nullptr) throw std::logic_error("the unit stands past its last step");
+  TblUserUnit broken;
+  TradeWithWallet([&] { broken = DoLimitBreak(unit); },
+                  [step](UserData& wallet) { wallet.AddItemNum(step->item_id, -step->num); });
+  return broken;
+}

@@ -20,4 +20,6 @@ class LimitBreakModel final {
   static bool EnableDoLimitBreak(const TblUserUnit& unit);
   // Stores the unit on its next step and returns it so. The caller then takes the items of the old step.
   static TblUserUnit DoLimitBreak(TblUserUnit unit);
+  // The same, with the items of the old step taken, as one trade.
+  static TblUserUnit BuyLimitBreak(const TblUserUnit& unit);
 };

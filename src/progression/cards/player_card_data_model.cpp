@@ -5,6 +5,7 @@
 #include "data/master_cache.h"
 #include "engine/core/run.h"
 #include "engine/core/saturate.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -194,3 +195,8 @@ std::vector<TblUserDeck> PlayerCardDataModel::GetInitialDeck(int deck_id) {
 }
 
 const MstUnit& TblUserUnit::GetMstUnit() const { return PlayerCardDataModel::GetCachedMstUnit(unit_id); }
+
+bool PlayerCardDataModel::BuyLevelUp(int level, int unit_id, std::int64_t cost) {
+  return TradeWithWallet([&] { return LevelUp(level, unit_id); },
+                         [cost](UserData& wallet) { wallet.AddGold(-cost); });
+}

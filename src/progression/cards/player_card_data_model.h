@@ -57,6 +57,8 @@ class PlayerCardDataModel final {
   static void ClearNewMarks();
   // Sets the level, whatever the cap. False when the unit is not owned.
   static bool LevelUp(int level, int unit_id);
+  // The same, paid for in gold, as one trade. False when the unit is not owned, and then nothing is paid.
+  static bool BuyLevelUp(int level, int unit_id, std::int64_t cost);
   // Whether the unit can gain this many levels under its present cap.
   static bool EnableBatchLevelUp(int addLevel, int unit_id);
   // The gold for gaining this many levels; 0 when one of them does not exist.

@@ -26,20 +26,18 @@ std::optional<MstGasha> SellerOf(const std::string& product_id) {
 
 // The receipt, the cards, their count and the bonus land together. Saves of earlier versions stored the
 // cards and the bonus apart, so a receipt may have its cards and still owe its bonus; the wallet lists the
-// receipts whose bonus it holds.
+// receipts whose bonus it holds. What is owed is decided inside the trade, from the rows and the wallet as it
+// finds them once an earlier credit of the same receipt, whose commit had failed, has been settled.
 std::optional<StoreGasha::Goods> StoreGasha::Credit(const std::string& product_id,
                                                     const std::string& receipt) {
   const std::optional<MstGasha> mst = SellerOf(product_id);
   if (!mst) return std::nullopt;
   const bool ten_draw = mst->gasha_store_id() != product_id;
-  const bool delivered = UserDB().Find<TblStoreReceipt>(receipt).has_value();
-  const bool bonus_owed =
-      ten_draw && std::ranges::count(UserData::CreateInstance().paidReceipts, receipt) == 0;
 
   Goods goods;
   const bool credited = TradeWithWallet(
       [&] {
-        if (delivered) return true;
+        if (UserDB().Find<TblStoreReceipt>(receipt)) return true;
         UserDB().Insert(TblStoreReceipt{receipt});
         goods.units = GashaUtility::DoGacha(*mst, ten_draw ? GashaUtility::TEN_DRAW : 1);
         if (goods.units.empty()) return false;
@@ -48,7 +46,7 @@ std::optional<StoreGasha::Goods> StoreGasha::Credit(const std::string& product_i
         return true;
       },
       [&](UserData& wallet) {
-        if (!bonus_owed) return;
+        if (!ten_draw || std::ranges::count(wallet.paidReceipts, receipt) != 0) return;
         goods.bonusGold = BonusGold();
         wallet.AddGold(*goods.bonusGold);
         wallet.paidReceipts.push_back(receipt);

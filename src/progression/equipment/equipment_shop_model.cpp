@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "progression/equipment/equipment_model.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -103,4 +104,9 @@ void EquipmentShopModel::BuyProduct(int id) {
 std::vector<History>& EquipmentShopModel::products() {
   if (!tblHistoryCache) tblHistoryCache = UserDB().Table<History>().ToList();
   return *tblHistoryCache;
+}
+
+void EquipmentShopModel::Buy(int id) {
+  const std::int64_t price = GetCost(id);
+  TradeWithWallet([&] { BuyProduct(id); }, [price](UserData& wallet) { wallet.AddRedDiamond(-price); });
 }

@@ -28,6 +28,8 @@ class EquipmentShopModel final {
   // Of one copy, in red diamonds. Ask before the purchase, which raises it.
   std::int64_t GetCost(int id);
   void BuyProduct(int id);
+  // The same, paid for in red diamonds at today's price, as one trade.
+  void Buy(int id);
   // For whoever has changed the products behind this model's back.
   void ReadProductsAgain() { tblHistoryCache.reset(); }
 

@@ -3,6 +3,7 @@
 #include "platform/device_clock.h"
 #include "platform/preference_store.h"
 #include "progression/quests/quest_family.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -46,3 +47,8 @@ bool EventQuestModel::IsOpendEvent(int event_id) {
 }
 
 void EventQuestModel::SetOpenEvent(int event_id) { PreferenceStore::SetBool(UnlockedKey(event_id), true); }
+
+void EventQuestModel::BuyOpenEvent(const MstEvent& event) {
+  TradeWithWallet([&] { SetOpenEvent(event.event_id); },
+                  [&](UserData& wallet) { wallet.AddRedDiamond(-event.diamond_num); });
+}

@@ -33,6 +33,8 @@ class EventQuestModel final {
   // Whether the player has paid to unlock an event. A progress reset does not take that back.
   static bool IsOpendEvent(int event_id);
   static void SetOpenEvent(int event_id);
+  // The same, paid for in the event's red diamonds, as one trade.
+  static void BuyOpenEvent(const MstEvent& event);
 
   static int ToKey(int event_id, int quest_id, int difficulty) {
     return QuestKey{event_id, quest_id, difficulty}.Packed();

@@ -71,16 +71,23 @@ void PayDrop(UserData& wallet, ResultData& data) {
 
 }  // namespace
 
+ResultData GameResultFactory::JudgeWin(const Victory& victory) {
+  const GameDataManager& game = *GameDataManager::instance();
+  if (!game.quest) throw std::logic_error("a battle was won without a quest");
+  // Against an opponent's deck there is nothing to judge by.
+  const bool real_quest = dynamic_cast<const PvPQuest*>(game.quest.get()) == nullptr;
+  return {.isWin = true,
+          .time = victory.time,
+          .quest = game.quest,
+          .clearStatus = real_quest ? Judge(*game.quest, victory) : ClearStatus::Cleared,
+          .setShowQuestSelected = true};
+}
+
 ResultData GameResultFactory::SettleWin(const Victory& victory) {
   GameDataManager& game = *GameDataManager::instance();
-  if (!game.quest) throw std::logic_error("a battle was won without a quest");
+  ResultData data = JudgeWin(victory);
   IMstQuest& quest = *game.quest;
   bool first_full_star = false;
-  ResultData data{.isWin = true,
-                  .time = victory.time,
-                  .quest = game.quest,
-                  .clearStatus = ClearStatus::Cleared,
-                  .setShowQuestSelected = true};
 
   // The progress, its counters and its rewards land together, or the battle is as if it had not been won.
   // Against an opponent's deck, the player row is whatever the last real quest left behind.
@@ -90,7 +97,6 @@ ResultData GameResultFactory::SettleWin(const Victory& victory) {
   TradeWithWallet(
       [&] {
         if (!real_quest) return;
-        data.clearStatus = Judge(quest, victory);
         first_full_star = QuestHelper::IteratedBitcount(data.clearStatus) == 3 &&
                           QuestHelper::IteratedBitcount(game.t_quest->clear_status) != 3;
         StoreProgress(*game.t_quest, data);

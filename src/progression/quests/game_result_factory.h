@@ -23,5 +23,7 @@ class GameResultFactory final {
   static ResultData CreateLoseInstance(GameDataManager::BattleType battleType);
 
   static ResultData SettleWin(const Victory& victory);
+  // What a won battle comes to before anything is stored or paid: its time, its stars and its quest.
+  static ResultData JudgeWin(const Victory& victory);
   static ResultData SettleLoss(float time);
 };

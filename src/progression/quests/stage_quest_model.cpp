@@ -1,7 +1,9 @@
 #include "progression/quests/stage_quest_model.h"
 
+#include "app/base/game_config.h"
 #include "data/master_cache.h"
 #include "progression/quests/quest_family.h"
+#include "progression/wallet_trade.h"
 
 void StageQuestModel::Initialize() { MainQuests::Open({0, 1, 0}); }
 
@@ -60,3 +62,9 @@ const MstStage& StageQuestModel::GetCachedStage(const TblStage& row) {
 }
 
 const MstStage& TblStage::mst() const { return StageQuestModel::GetCachedStage(*this); }
+
+void StageQuestModel::TakeLastQuestClearBonus(int diamonds) {
+  using Bonus = GameConfig::LastQuestClearBonus;
+  TradeWithWallet([] { Bonus::SetGetBonus(Bonus::TAKEN); },
+                  [diamonds](UserData& wallet) { wallet.AddRedDiamond(diamonds); });
+}

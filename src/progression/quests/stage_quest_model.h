@@ -18,6 +18,8 @@ class StageQuestModel final {
   static void ClearQuest(const MstQuest& quest);
   // Hides every stage but the first.
   static void ResetStageProgress();
+  // Pays the red diamonds for the last quest and marks them taken, as one trade.
+  static void TakeLastQuestClearBonus(int diamonds);
 
   // Every stage in order, shown or not.
   static std::vector<TblStage> GetOpenStages();

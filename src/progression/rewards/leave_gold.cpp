@@ -5,7 +5,9 @@
 #include "engine/core/run.h"
 #include "engine/core/saturate.h"
 #include "platform/preference_store.h"
+#include "progression/achievement_manager.h"
 #include "progression/rewards/gold_calculator.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -76,6 +78,16 @@ void LeaveGold::ClearSaveDateTime(std::int64_t now) {
 
 void LeaveGold::EndTooShort(std::int64_t now) {
   if (HasSavedDateTime()) endedTooShortAt = now;
+}
+
+void LeaveGold::Claim(std::int64_t gold, std::int64_t now, bool watchedVideo) {
+  TradeWithWallet(
+      [&] {
+        ClearSaveDateTime(now);
+        if (watchedVideo)
+          AchievementManager::instance().AddValueAndCheckAchieved(AchievementType::ShowVideoAdInADay, 1);
+      },
+      [gold](UserData& wallet) { wallet.AddGold(gold); });
 }
 
 bool LeaveGold::EnableGetLeaveGold(std::int64_t now) {

@@ -30,6 +30,9 @@ class LeaveGold final {
   // The absence has been found too short at `now`, on the player's return: for the rest of the run it is
   // gone, and the next leaving, which writes anyway, settles it. So looking at the map writes nothing.
   void EndTooShort(std::int64_t now);
+  // The claim of an absence: pays `gold`, settles the time until `now`, and counts the video that raised the
+  // gold, when one was watched to its end. One trade.
+  void Claim(std::int64_t gold, std::int64_t now, bool watchedVideo);
   // Stores `moment` as it is, whatever has been settled: for the developer tools.
   void StoreDateTime(std::int64_t moment);
 

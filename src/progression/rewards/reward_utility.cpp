@@ -4,11 +4,13 @@
 #include "engine/core/run.h"
 #include "engine/core/saturate.h"
 #include "platform/preference_store.h"
+#include "progression/achievement_manager.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/reset_reward.h"
 #include "progression/rewards/gold_calculator.h"
 #include "progression/rewards/weekly_bonus.h"
 #include "progression/upgradable_parameter_model.h"
+#include "progression/wallet_trade.h"
 
 namespace {
 
@@ -71,4 +73,17 @@ std::int64_t RewardUtility::GetVideoAdGold(std::int64_t baseGold, const WeeklyBo
   return GoldCalculator::CalculateVideoAdGoldNew(
       baseGold, GoldCalculator::ToPercentage(config.videoAdsGoldRate()),
       UpgradableParameterModel::instance().GetValueToLong(UpgradeID::GOLD_GET_CHANCE_VALUE_RATE));
+}
+
+void RewardUtility::PayVideoAd(const VideoAdUIArgument& offer) {
+  TradeWithWallet(
+      [&] {
+        AchievementManager::instance().AddValueAndCheckAchieved(AchievementType::ShowVideoAdInADay, 1);
+        if (offer.reward == VideoAdRewardType::Equipment)
+          EquipmentModel::InsertOrReplaceTblEquipment(offer.equipment.value());
+      },
+      [&](UserData& wallet) {
+        if (offer.reward == VideoAdRewardType::Gold) wallet.AddGold(offer.value);
+        if (offer.reward == VideoAdRewardType::Diamond) wallet.AddDiamond(offer.value);
+      });
 }

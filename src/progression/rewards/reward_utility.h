@@ -25,6 +25,9 @@ class RewardUtility final {
   static std::optional<VideoAdUIArgument> CreateArgument(std::int64_t baseGold, const WeeklyBonus& config,
                                                          std::function<void()> onNext);
 
+  // Pays an offer whose video was watched to its end, and counts the video among the day's: one trade.
+  static void PayVideoAd(const VideoAdUIArgument& offer);
+
   // What a gold offer pays with this week's bonus and the player's upgrade.
   static std::int64_t GetVideoAdGold(std::int64_t baseGold, const WeeklyBonus& config);
 };

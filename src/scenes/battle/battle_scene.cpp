@@ -20,6 +20,7 @@
 #include "scenes/battle/hud.h"
 #include "scenes/battle/result_screens.h"
 #include "scenes/theme/theme.h"
+#include "screens/result/result_ui_component.h"
 
 namespace {
 
@@ -125,5 +126,7 @@ void BuildBattleScene(Scene& scene) {
   stack.showQuitDialog = false;
   stack.afterStorageFailure = Bind(game, &GameManager::AfterStorageFailure);
   camera.touchDisabledArea.push_back(PauseMenu(stack));
-  BuildResultScreens(stack);
+  ResultUIComponent& result = BuildResultScreens(stack);
+  result.storeWin = [game = Ref(game)] { return game->StoreWinAgain(); };
+  result.giveUpWin = Bind(game, &GameManager::GiveUpWin);
 }

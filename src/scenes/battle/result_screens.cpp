@@ -22,6 +22,8 @@ namespace {
 
 constexpr Vec2 BANNER_CENTER{0, 196}, BANNER_SIZE{640, 224};
 constexpr Vec2 BOARD_CENTER{0, -40}, BOARD_SIZE{784, 352};
+// Room for two lines on why a win is not stored, between its two buttons.
+constexpr Vec2 UNSAVED_NOTE_SIZE{560, 72};
 // From one of the board's three columns to the next.
 constexpr float COLUMN = 240;
 
@@ -154,6 +156,12 @@ void BuildButtons(ResultUIComponent& result) {
   row.Add<CanvasGroup>();
   result.RestartButton = theme::Button(row, "RestartButton", "やり直す", Sized(BUTTON_SIZE),
                                        PauseMenuComponent::RestartBattle, Tone::Back);
+  result.giveUpButton = theme::Button(row, "GiveUpButton", "あきらめる", Sized(BUTTON_SIZE),
+                                      Bind(result, &ResultUIComponent::OnClickGiveUp), Tone::Back);
+  SceneObject& note = Well(row, "Unsaved", Sized(UNSAVED_NOTE_SIZE));
+  result.unsavedNote = Label(note, "Text", "", Fill({2 * GRID, 0, 2 * GRID, 0}), SMALL);
+  result.storeButton = theme::Button(row, "StoreButton", "再試行", Sized(BUTTON_SIZE),
+                                     Bind(result, &ResultUIComponent::OnClickStoreAgain));
   result.nextButton =
       theme::Button(row, "NextButton", "次へ", Sized(BUTTON_SIZE), Bind(result, &ResultUIComponent::Next));
 }
@@ -178,7 +186,9 @@ ResultUIComponent& BuildResultPage(UIManager& stack) {
 
 }  // namespace
 
-void BuildResultScreens(UIManager& stack) {
-  BuildResultPage(stack).goldGetUIController = BuildRewardPages(stack);
+ResultUIComponent& BuildResultScreens(UIManager& stack) {
+  ResultUIComponent& result = BuildResultPage(stack);
+  result.goldGetUIController = BuildRewardPages(stack);
   BuildVideoOffers(stack);
+  return result;
 }

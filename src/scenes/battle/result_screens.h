@@ -1,6 +1,8 @@
 #pragma once
 
+class ResultUIComponent;
 class UIManager;
 
-// Everything that follows a battle: "Result", the four reward pages and the three video offers.
-void BuildResultScreens(UIManager& stack);
+// Everything that follows a battle: "Result", the four reward pages and the three video offers. Returns the
+// page "Result".
+ResultUIComponent& BuildResultScreens(UIManager& stack);

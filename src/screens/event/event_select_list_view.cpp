@@ -4,7 +4,6 @@
 
 #include "data/user_data.h"
 #include "progression/quests/event_quest_model.h"
-#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -15,8 +14,7 @@ bool CanEnter(const MstEvent& event) {
 
 void OfferToOpen(const MstEvent& event, const std::function<void()>& onOpened) {
   const auto buy = [event, onOpened] {
-    TradeWithWallet([&] { EventQuestModel::SetOpenEvent(event.event_id); },
-                    [&](UserData& wallet) { wallet.AddRedDiamond(-event.diamond_num); });
+    EventQuestModel::BuyOpenEvent(event);
     onOpened();
   };
   UIManager::instance()->ShowConfirmDialog(

@@ -12,7 +12,6 @@
 #include "engine/routines/streams.h"
 #include "progression/cards/gasha_utility.h"
 #include "progression/cards/store_gasha.h"
-#include "progression/wallet_trade.h"
 #include "screens/gacha/gasha_confirm_overlay_component.h"
 #include "services/remote_config_constants.h"
 #include "ui/ui_manager.h"
@@ -143,21 +142,8 @@ void GashaPageController::OnClickGashaButton(const MstGasha& mst, int count) {
 }
 
 void GashaPageController::BuyWithDiamonds(const MstGasha& mst, int count) {
-  const std::int64_t cost = mst.CostOf(count);
-  std::vector<TblUserUnit> rows;
-  const auto draw = [&] {
-    rows = GashaUtility::DoGacha(mst, count);
-    return !rows.empty();
-  };
-  // The balance goes no lower than nothing.
-  const auto pay = [&](UserData& wallet) {
-    if (mst.takesRedDiamonds()) {
-      wallet.set_redDiamond(std::max(wallet.redDiamond(), cost) - cost);
-    } else {
-      wallet.set_diamond(std::max(wallet.diamond(), cost) - cost);
-    }
-  };
-  if (!TradeWithWallet(draw, pay)) return UIManager::instance()->ShowErrorDialog();
+  const std::vector<TblUserUnit> rows = GashaUtility::BuyWithDiamonds(mst, count);
+  if (rows.empty()) return UIManager::instance()->ShowErrorDialog();
   OnShowGashaAnimation(rows, {});
 }
 

@@ -11,6 +11,7 @@
 #include "data/data_services2.h"
 #include "platform/outside/share_sheet.h"
 #include "progression/cards/player_card_data_model.h"
+#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -43,13 +44,19 @@ void ShareOn(SocialNetwork network) {
 GetCardUIComponent::GetCardData GetCardUIComponent::GetCardData::CreateGetCardDataAndSave(
     const GashaUtility::GetCardData& card, std::string title, OnBack onBack, bool isVideo) {
   const MstUnit& unit = card.unit.value();
-  const TblUserUnit* owned = PlayerCardDataModel::GetCachedTblUserUnit(unit.unit_id);
-  const bool isNew = owned == nullptr;
-  if (isNew) {
-    PlayerCardDataModel::InsertOrUpdateTblUserUnit(unit, card.num);
-  } else {
-    AddCopies(*owned, card.num);
-  }
+  bool isNew = false;
+  // A grant, like every other, lands whole or not at all, though the wallet pays nothing for it.
+  TradeWithWallet(
+      [&] {
+        const TblUserUnit* owned = PlayerCardDataModel::GetCachedTblUserUnit(unit.unit_id);
+        isNew = owned == nullptr;
+        if (isNew) {
+          PlayerCardDataModel::InsertOrUpdateTblUserUnit(unit, card.num);
+        } else {
+          AddCopies(*owned, card.num);
+        }
+      },
+      [](UserData&) {});
   const MstUnitLevelParameter numbers = PlayerCardDataModel::LoadMstUnitLevelParameter(unit.unit_id).value();
   return {unit, numbers, numbers, std::move(title), isNew, std::move(onBack), isVideo};
 }

@@ -1,5 +1,7 @@
 #include "screens/result/result_ui_component.h"
 
+#include <initializer_list>
+
 #include "app/base/game_utils.h"
 #include "app/base/option_data.h"
 #include "app/base/sound_manager.h"
@@ -12,12 +14,25 @@
 #include "services/video_recording.h"
 #include "ui/ui_manager.h"
 
+namespace {
+
+constexpr const char* NOT_STORED =
+    "この勝利は保存できませんでした。\n空き容量を確保して、再試行してください。";
+constexpr const char* STILL_NOT_STORED =
+    "まだ保存できません。\n空き容量を確保してから、もう一度お試しください。";
+constexpr const char* STORED_NOW = "勝利を保存しました。";
+constexpr const char* GIVE_UP_QUESTION =
+    "この勝利を保存せずに、マップへ戻りますか？\n勝利も報酬も記録されません。";
+
+}  // namespace
+
 void ResultUIComponent::Show(const std::any& data) {
   UIManager::instance()->enableBackKey = false;
   SetButtonsInteractable(false);
   resultData = std::any_cast<ResultData>(data);
   resultCanvas->SetActive(true);
   UpdateUI(resultData.isWin, resultData.time, resultData.quest.get(), resultData.clearStatus);
+  ShowWhetherStored(resultData.unsaved ? NOT_STORED : "");
   QueueSteps();
   object().Get<Animator>()->SetTrigger(resultData.isWin ? "Win" : "Lose");
 }
@@ -66,6 +81,32 @@ void ResultUIComponent::Next() {
   NextAction();
 }
 
+// Runs the same settling of the same victory again, which lands whole or not at all. A win that has been
+// stored offers this no more, and the battle stores it only once.
+void ResultUIComponent::OnClickStoreAgain() {
+  SoundManager::instance()->PlaySEByRandomChannel(SEData::Decide);
+  if (!resultData.unsaved) return;
+  std::optional<ResultData> stored = storeWin ? storeWin() : std::nullopt;
+  if (!stored) return ShowWhetherStored(STILL_NOT_STORED);
+  resultData = std::move(*stored);
+  UpdateUI(resultData.isWin, resultData.time, resultData.quest.get(), resultData.clearStatus);
+  ShowWhetherStored(STORED_NOW);
+  QueueSteps();
+}
+
+void ResultUIComponent::OnClickGiveUp() {
+  SoundManager::instance()->PlaySEByRandomChannel(SEData::Decide);
+  UIManager::instance()->ShowConfirmDialog(GIVE_UP_QUESTION, "もどる", "あきらめる", giveUpWin);
+}
+
+void ResultUIComponent::ShowWhetherStored(const std::string& note) {
+  for (const Ref<Button>& button : {storeButton, giveUpButton})
+    button->object().SetActive(resultData.unsaved);
+  nextButton->object().SetActive(!resultData.unsaved);
+  unsavedNote->text = note;
+  unsavedNote->object().parent()->SetActive(!note.empty());
+}
+
 void ResultUIComponent::OnClickVideoPost() {
   const auto recorder = VideoRecording::instance();
   if (!OptionData::GetVideoRecording() || !recorder->IsCapturing()) return;
@@ -78,5 +119,6 @@ void ResultUIComponent::AnimationEvent(std::string_view name) {
 }
 
 void ResultUIComponent::SetButtonsInteractable(bool interactable) {
-  nextButton->interactable = RestartButton->interactable = interactable;
+  for (const Ref<Button>& button : {nextButton, RestartButton, storeButton, giveUpButton})
+    button->interactable = interactable;
 }

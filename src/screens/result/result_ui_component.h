@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/canvas/button.h"
 #include "screens/result/reward_pages.h"
@@ -11,6 +13,9 @@
 // "Win" and "Lose", whose clips end with the event "OnFinishAnimation".
 //
 // From here on the back key is off: every step has to be ended by its own button, or the queue would stall.
+//
+// A win that the save could not take shows its time and stars with a note that it is not stored, and in place
+// of Next offers to store it again or to give it up. Once it is stored, the rewards follow as after any win.
 class ResultUIComponent final : public AfterBattlePage {
  public:
   using ResultData = ::ResultData;
@@ -20,6 +25,12 @@ class ResultUIComponent final : public AfterBattlePage {
   // One child for each star, with a toggle "Star" that is interactable when the star was earned.
   Ref<SceneObject> Stars;
   Ref<Button> RestartButton, nextButton;
+  // For a win that is not stored: its note, and the buttons that store it and give it up.
+  Ref<Text> unsavedNote;
+  Ref<Button> storeButton, giveUpButton;
+  // The battle's: stores the win once more, and gives the record as stored, or none while it cannot be.
+  std::function<std::optional<ResultData>()> storeWin;
+  std::function<void()> giveUpWin;
   // May be none.
   Ref<Button> videoPostButton;
   Ref<GoldGetUIController> goldGetUIController;
@@ -31,12 +42,16 @@ class ResultUIComponent final : public AfterBattlePage {
   void NextAction() { sequences->Next(); }
   void OnClickVideoPost();
   void OnFinishAnimation() { SetButtonsInteractable(true); }
+  void OnClickStoreAgain();
+  void OnClickGiveUp();
 
   void AnimationEvent(std::string_view name) override;
 
  private:
   void SetButtonsInteractable(bool interactable);
   void QueueSteps();
+  // The buttons for a win that is stored or not, and a note on it; none when the note is empty.
+  void ShowWhetherStored(const std::string& note);
 
   ResultData resultData;
   std::unique_ptr<SequentialActionController> sequences;

@@ -6,8 +6,7 @@
 
 #include "app/base/option_data.h"
 #include "app/base/sound_manager.h"
-#include "data/user_data.h"
-#include "progression/equipment/equipment_model.h"
+#include "progression/rewards/reward_utility.h"
 #include "services/video_advertisement.h"
 #include "ui/ui_manager.h"
 
@@ -33,21 +32,14 @@ void VideoAdUIController::OnVideoEnded(VideoAdResult result) const {
 
 void VideoAdUIController::PayEquipment() const {
   using Page = EquipmentGetUIController;
-  const RewardEquipment& reward = arg.equipment.value();
-  EquipmentModel::InsertOrReplaceTblEquipment(reward);
-  UIManager::instance()->ShowPage("EquipmentGet",
-                                  Page::Arguments{reward, arg.OnNext, Page::GetEquipmentType::VideoAds});
+  RewardUtility::PayVideoAd(arg);
+  UIManager::instance()->ShowPage(
+      "EquipmentGet", Page::Arguments{arg.equipment.value(), arg.OnNext, Page::GetEquipmentType::VideoAds});
 }
 
 void VideoAdUIController::PayCurrency() const {
   const bool gold = arg.reward == RewardType::Gold;
-  UserData::CreateInstance().SaveWith([&](UserData& wallet) {
-    if (gold) {
-      wallet.AddGold(arg.value);
-    } else {
-      wallet.AddDiamond(arg.value);
-    }
-  });
+  RewardUtility::PayVideoAd(arg);
   Conclude(gold ? fmt::format("{} GOLD獲得しました!", arg.value)
                 : fmt::format("ダイヤ{}個獲得しました！", arg.value));
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/user_data.h"
 #include "progression/equipment/equipment_model.h"
 #include "progression/equipment/equipment_shop_model.h"
-#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void EquipmentShopController::Show(const std::any& data) {
@@ -28,9 +28,7 @@ void EquipmentShopController::Buy(const MstEquipment& piece) {
     return;
   }
   EquipmentShopModel& shop = EquipmentShopModel::instance();
-  const std::int64_t price = shop.GetCost(piece.id);
-  if (UserData::CreateInstance().redDiamond() < price) return;
-  TradeWithWallet([&] { shop.BuyProduct(piece.id); },
-                  [price](UserData& wallet) { wallet.AddRedDiamond(-price); });
+  if (UserData::CreateInstance().redDiamond() < shop.GetCost(piece.id)) return;
+  shop.Buy(piece.id);
   scroll->ForceUpdateViews();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void ShopController::Show(const std::any& data) {
@@ -32,16 +31,7 @@ void ShopController::Buy(const MstUpgradableParameter& upgrade) {
     Fill();  // The row was out of date.
     return;
   }
-  auto& model = UpgradableParameterModel::instance();
-  const int level = upgrade.tbl().level;
-  const std::int64_t price = model.GetCost(upgrade.ID());
-  std::string message;
-  TradeWithWallet(
-      [&] {
-        if (level == 0) message = upgrade.OnUnlock();
-        model.Upgrade(upgrade.ID(), level + 1);
-      },
-      [price](UserData& wallet) { wallet.AddRedDiamond(-price); });
+  const std::string message = UpgradableParameterModel::instance().Buy(upgrade);
 
   if (message.empty()) {
     scroll->ForceUpdateViews();

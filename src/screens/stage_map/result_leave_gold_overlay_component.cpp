@@ -36,7 +36,7 @@ void ResultLeaveGoldOverlayComponent::Show(const std::any& data) {
 }
 
 void ResultLeaveGoldOverlayComponent::OnClickOK() {
-  Close(SEData::Cancel, [this] { onFinishCallback(getGold); });
+  Close(SEData::Cancel, [this] { onFinishCallback(getGold, false); });
 }
 
 // A video that the service would not start leaves the claim as it stood, with the plain amount to take.
@@ -53,18 +53,19 @@ void ResultLeaveGoldOverlayComponent::OnClickRewardVideo() {
 void ResultLeaveGoldOverlayComponent::OnVideoEnded(VideoAdResult result) {
   if (result == VideoAdResult::Finished) {
     const std::int64_t gold = SaturatingMultiply(getGold, VIDEO_RATE);
-    PayAndAnnounce(gold, fmt::format("{}Gold獲得しました.", gold));
+    PayAndAnnounce(gold, true, fmt::format("{}Gold獲得しました.", gold));
   } else {
-    PayAndAnnounce(TruncateToInt64(static_cast<float>(getGold) * CONSOLATION_RATE),
+    PayAndAnnounce(TruncateToInt64(static_cast<float>(getGold) * CONSOLATION_RATE), false,
                    "エラーが発生したため、再度時間をおいて確認してください。\n"
                    "エラーが発生したため、1.2倍のGoldを獲得しました。");
   }
 }
 
 // The gold is paid before the dialog opens, because the back key closes a dialog without an answer.
-void ResultLeaveGoldOverlayComponent::PayAndAnnounce(std::int64_t gold, std::string announcement) {
+void ResultLeaveGoldOverlayComponent::PayAndAnnounce(std::int64_t gold, bool watched,
+                                                     std::string announcement) {
   UIManager& manager = *UIManager::instance();
   manager.HideOverlay(object());
-  onFinishCallback(gold);
+  onFinishCallback(gold, watched);
   manager.ShowDialog(std::move(announcement), {}, "はい");
 }

@@ -16,7 +16,8 @@ class ResultLeaveGoldOverlayComponent final : public BaseOverlayComponent {
  public:
   struct DialogArguments {
     std::int64_t baseGold = 0;
-    std::function<void(std::int64_t)> onFinishCallback;
+    // Told the gold to credit, and whether a video was watched to its end for it.
+    std::function<void(std::int64_t, bool)> onFinishCallback;
   };
 
   Ref<Text> message;
@@ -28,8 +29,8 @@ class ResultLeaveGoldOverlayComponent final : public BaseOverlayComponent {
 
  private:
   void OnVideoEnded(VideoAdResult result);
-  void PayAndAnnounce(std::int64_t gold, std::string announcement);
+  void PayAndAnnounce(std::int64_t gold, bool watched, std::string announcement);
 
   std::int64_t getGold = 0;
-  std::function<void(std::int64_t)> onFinishCallback;
+  std::function<void(std::int64_t, bool)> onFinishCallback;
 };

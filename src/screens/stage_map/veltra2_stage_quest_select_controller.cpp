@@ -15,7 +15,6 @@
 #include "progression/reset_reward.h"
 #include "progression/rewards/leave_gold.h"
 #include "progression/rewards/weekly_bonus.h"
-#include "progression/wallet_trade.h"
 #include "screens/stage_map/result_leave_gold_overlay_component.h"
 #include "services/rate_my_app.h"
 #include "services/veltra_ranking.h"
@@ -38,8 +37,7 @@ void OfferLastQuestBonus() {
   const int diamonds = GameDataManager::instance()->config.lastQuestClearBonus.diamondNum;
   const auto take = [diamonds] {
     try {
-      TradeWithWallet([] { LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::TAKEN); },
-                      [diamonds](UserData& wallet) { wallet.AddRedDiamond(diamonds); });
+      StageQuestModel::TakeLastQuestClearBonus(diamonds);
     } catch (...) {
       *bonus_unkept = IsStorageFailure(std::current_exception());
       throw;
@@ -70,7 +68,6 @@ std::string ResetQuestion() {
 }
 
 void OnProgressReset() {
-  LastQuestClearBonus::SetGetBonus(LastQuestClearBonus::NONE);
   VeltraRanking& ranking = *VeltraRanking::instance();
   if (ranking.IsAvailable() && ranking.IsAuthenticated()) {
     ranking.SendScore(VeltraRanking::RankingKey::ResetNum, ResetReward::GetResetNum());
@@ -166,9 +163,8 @@ void Veltra2StageQuestSelectController::OnClickLeaveGold() {
                              GameDataManager::instance()->maxBaseGold, Bind(*this, &Page::CreditLeaveGold)});
 }
 
-void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold) {
-  TradeWithWallet([] { LeaveGold::instance().ClearSaveDateTime(ApplicationTime::instance()->GetTime()); },
-                  [gold](UserData& wallet) { wallet.AddGold(gold); });
+void Veltra2StageQuestSelectController::CreditLeaveGold(std::int64_t gold, bool watchedVideo) {
+  LeaveGold::instance().Claim(gold, ApplicationTime::instance()->GetTime(), watchedVideo);
   leaveGoldButton->object().SetActive(false);
 }
 

@@ -38,5 +38,5 @@ class Veltra2StageQuestSelectController final : public BaseTitlePageController {
   void OfferLeaveGold();
   void ReopenLastStage();
   void ResetProgress();
-  void CreditLeaveGold(std::int64_t gold);
+  void CreditLeaveGold(std::int64_t gold, bool watchedVideo);
 };

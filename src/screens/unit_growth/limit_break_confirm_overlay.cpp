@@ -4,15 +4,11 @@
 
 #include "data/user_data.h"
 #include "progression/cards/limit_break_model.h"
-#include "progression/wallet_trade.h"
 #include "ui/ui_manager.h"
 
 void LimitBreakConfirmOverlay::OnClickOK() {
   if (!LimitBreakModel::EnableDoLimitBreak(arg.unit)) return;
-  TblUserUnit broken;
-  TradeWithWallet([&] { broken = LimitBreakModel::DoLimitBreak(arg.unit); },
-                  [this](UserData& wallet) { wallet.AddItemNum(arg.current.item_id, -arg.current.num); });
-  arg.unit = broken;
+  arg.unit = LimitBreakModel::BuyLimitBreak(arg.unit);
   if (arg.onFinish) arg.onFinish(arg.unit);
   UIManager::instance()->HideOverlay(object());
 }

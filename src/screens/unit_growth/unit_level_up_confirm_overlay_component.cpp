@@ -4,7 +4,6 @@
 
 #include "data/user_data.h"
 #include "progression/cards/player_card_data_model.h"
-#include "progression/wallet_trade.h"
 #include "services/veltra_analytics.h"
 #include "ui/ui_manager.h"
 
@@ -48,9 +47,7 @@ void UnitLevelUpConfirmOverlayComponent::LevelUp(int levels, std::int64_t cost) 
   // The event carries the balances as they stood when the level was bought.
   const UserData& wallet = UserData::CreateInstance();
   const std::int64_t gold = wallet.gold(), diamond = wallet.diamond();
-  const bool levelled = TradeWithWallet([&] { return PlayerCardDataModel::LevelUp(level, arg.next.unit_id); },
-                                        [cost](UserData& paying) { paying.AddGold(-cost); });
-  if (!levelled) {
+  if (!PlayerCardDataModel::BuyLevelUp(level, arg.next.unit_id, cost)) {
     stack.ShowErrorDialog();
     return;
   }
