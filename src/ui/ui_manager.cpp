@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/faults.h"
 #include "engine/input/input.h"
+#include "platform/system/alert.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ void UIManager::ShowPage(std::string name, std::any data) {
 void UIManager::ShowPageAgain() {
   if (pageStack.empty()) return;
   RunDetached(*this, Covered(LoadPage(pageStack.back(), pageData.back(), false)));
+}
+
+Routine UIManager::ShowPageAgainAfterStorageFailure() {
+  if (!pageStack.empty()) co_await Covered(LoadPage(pageStack.back(), pageData.back(), false));
+  goingOn = false;
 }
 
 Routine UIManager::LoadPage(std::string name, std::any data, bool remember) {
@@ -116,7 +122,14 @@ void UIManager::HideOverlay(SceneObject& which) {
   if (std::erase(overlayStack, Ref(which)) == 0) return;
   overlayShown.set_value(!overlayStack.empty());
   const Ref<SceneObject> uncovered = was_on_top ? overlay() : nullptr;
-  which.Get<IOverlayUIContorller>()->Hide();
+  // Out of the stack, it must leave the screen too, even when its own clearing up fails: nothing could
+  // close it then.
+  try {
+    which.Get<IOverlayUIContorller>()->Hide();
+  } catch (...) {
+    which.SetActive(false);
+    throw;
+  }
   which.SetActive(false);
   if (!uncovered) return;
   if (const Ref<IOverlayUIResume> resumable = uncovered->Get<IOverlayUIResume>()) resumable->Resume();
@@ -176,7 +189,9 @@ void UIManager::Created() { Faults::onReport().Subscribe(*this, &UIManager::Tell
 
 // Whatever the player was doing has ended with nothing stored; without a word they would take it for done.
 void UIManager::TellOfStorageFailure(const std::exception_ptr& error) {
-  if (instance().get() != this || !IsStorageFailure(error)) return;
+  if (instance().get() != this || !IsStorageFailure(error) || ending) return;
+  // Going on only reads what is stored; when even that fails, no notice would ever lead anywhere.
+  if (goingOn) return EndForUnreadableSave();
   HideLoading();
   ShowDialog(fmt::format("{}。\n{}", STORAGE_FAILURE_TITLE, STORAGE_FAILURE_ADVICE),
              Bind(*this, &UIManager::GoOnAfterStorageFailure), "OK");
@@ -187,11 +202,26 @@ void UIManager::TellOfStorageFailure(const std::exception_ptr& error) {
 void UIManager::GoOnAfterStorageFailure() {
   const Ref<SceneObject> notice = std::exchange(storageNotice, nullptr);
   if (afterStorageFailure) return afterStorageFailure();
-  // The notice itself is on its way out through its own animation.
+  // The notice itself is on its way out through its own animation. Each of the others closes, whatever
+  // becomes of the one before; what fails in their clearing up the page will meet again.
   for (const Ref<SceneObject>& open : std::vector(overlayStack)) {
-    if (open != notice) HideOverlay(*open);
+    if (open == notice) continue;
+    try {
+      HideOverlay(*open);
+    } catch (...) {
+      Faults::ReportQuietly(open->name, std::current_exception());
+    }
   }
-  ShowPageAgain();
+  goingOn = true;
+  RunDetached(*this, ShowPageAgainAfterStorageFailure());
+}
+
+// As a start that cannot read the save ends, with one alert.
+void UIManager::EndForUnreadableSave() {
+  ending = true;
+  HideLoading();
+  Alert::Show("データを読み込めませんでした",
+              fmt::format("{}\nアプリケーションを終了します。", LACK_OF_STORAGE), "OK", Application::Quit);
 }
 
 void UIManager::ClickBackButton() {

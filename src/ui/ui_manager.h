@@ -85,6 +85,8 @@ class UIManager final : public SingletonComponent<UIManager> {
   void MakeCurrent(SceneObject& target);
   void TellOfStorageFailure(const std::exception_ptr& error);
   void GoOnAfterStorageFailure();
+  Routine ShowPageAgainAfterStorageFailure();
+  void EndForUnreadableSave();
 
   // Bottom first. All of them are switched on.
   std::vector<Ref<SceneObject>> overlayStack;
@@ -93,4 +95,8 @@ class UIManager final : public SingletonComponent<UIManager> {
   std::vector<std::any> pageData;
   // The dialog while it tells of a storage failure.
   Ref<SceneObject> storageNotice;
+  // While the page reads what is stored, after the notice.
+  bool goingOn = false;
+  // Once the player has been told that the save cannot be read, and the game is to end.
+  bool ending = false;
 };

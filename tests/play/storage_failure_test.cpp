@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/base/game_data_manager.h"
 #include "app/base/localize_id_converter.h"
 #include "app/base/localize_services.h"
 #include "data/rows/gasha_rows.h"
 #include "data/user_data.h"
+#include "engine/core/application.h"
 #include "engine/core/faults.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
@@ -19,6 +22,7 @@
 #include "progression/rewards/leave_gold.h"
 #include "progression/upgradable_parameter_model.h"
 #include "support/failing_store.h"
+#include "support/faulty_storage.h"
 #include "support/player.h"
 #include "ui/ui_manager.h"
 
@@ -233,6 +237,118 @@ TEST_F(StorageFailureTest, AReadOnlyFolderIsReportedAndNothingIsHadForFreeOrPaid
   std::optional<ReadOnlyFolder> read_only;
   restore = [&] { read_only.reset(); };
   ExpectEveryTradeRefused([&] { read_only.emplace(options.platform.dataFolder); });
+}
+
+// The disk fails from some step of a trade on, before its commit, in the middle of it or after it, and
+// stays so, or heals once the player has read the notice: every other run of a trade heals.
+class LastingFailureTest : public StorageFailureTest {
+ protected:
+  static constexpr int STRIDE = 5;
+  static constexpr const char* REVEAL = "Canvas/Pages/Gasha/Reveal";
+
+  void SetUp() override {
+    FaultyStorage::Install();
+    StorageFailureTest::SetUp();
+  }
+
+  // After the notice, the player can always go somewhere: to the page that the trade began on, and from
+  // there back to the quit question; or, once the save cannot even be read, to one alert and a clean end.
+  void ExpectAWayOn(const std::vector<std::string>& pages) {
+    // A draw that has landed goes on with its reveal, over everything, until the player taps it away.
+    while (!driver->CanTap(STORAGE_NOTICE_OK)) {
+      if (driver->CanTap(REVEAL)) driver->Tap(REVEAL);
+      driver->Seconds(0.5);
+    }
+    driver->Tap(STORAGE_NOTICE_OK);
+    driver->Seconds(1);
+    if (driver->Shows("データを読み込めませんでした")) {
+      driver->Back();
+      EXPECT_FALSE(driver->Shows("アプリケーションを終了しますか？")) << "behind the alert";
+      driver->Tap("System/Alert/OK");
+      EXPECT_TRUE(Application::quitting());
+      return;
+    }
+    EXPECT_FALSE(driver->Shows("保存できませんでした"));
+    EXPECT_FALSE(UIManager::instance()->overlay()) << UIManager::instance()->overlay()->name;
+    EXPECT_EQ(UIManager::instance()->pages(), pages);
+    EXPECT_THAT(driver->Buttons(), testing::Contains(testing::HasSubstr("Canvas/Pages/" + pages.back())));
+    for (std::size_t back = 0; back < pages.size(); ++back) {
+      driver->Back();
+      driver->Seconds(0.5);
+      EXPECT_FALSE(driver->Shows("保存できませんでした")) << "on the way back from " << pages.back();
+    }
+    EXPECT_TRUE(driver->Shows("アプリケーションを終了しますか？"));
+    driver->TapTextWhenReady("いいえ");
+  }
+};
+
+TEST_F(LastingFailureTest, EveryFailureLeavesAWayOnWhetherItLastsOrHeals) {
+  for (const Trade& trade : Trades()) {
+    for (int step = 1, run = 0;; step += STRIDE, ++run) {
+      const bool heals = run % 2 == 1;
+      SCOPED_TRACE(fmt::format("{}, failing from step {}{}", trade.name, step, heals ? " until OK" : ""));
+      trade.reach();
+      const Holdings had = trade.granted();
+      const std::vector<std::string> pages = UIManager::instance()->pages();
+      bool struck = false;
+      {
+        std::optional<FaultyStorage> failing(std::in_place, FaultyStorage::Mode::Fail, step);
+        trade.trade();
+        driver->Seconds(0.5);
+        struck = FaultyStorage::struck();
+        if (driver->Shows("保存できませんでした")) {
+          if (heals) failing.reset();
+          ExpectAWayOn(pages);
+        }
+        Faults::Take();
+      }
+      RestartToMap();
+      if (!struck || trade.granted() != had || HasFailure()) break;
+    }
+  }
+}
+
+// With every write failing from the first, the player still goes everywhere that only shows, and back
+// again to the quit question, with no notice on the way. (Leaving the deck editor takes the new marks off the
+// cards, which the player has seen; here no card is new.)
+TEST_F(LastingFailureTest, ShowingAndLeavingAPageWritesNothing) {
+  UnlockEvents();
+  EquipmentModel::SetEnableUseEquipment(true);
+  PlayerCardDataModel::ClearNewMarks();
+  options.platform.fixedTime = DeviceClock::unixSeconds() + 600;  // Too short an absence to claim.
+  RestartToMap();
+  const FaultyStorage failing(FaultyStorage::Mode::Fail, 1);
+  for (const Tab tab :
+       {Tab::Event, Tab::Deck, Tab::LevelUp, Tab::Gacha, Tab::Achievements, Tab::Options, Tab::Quest}) {
+    OpenTab(tab);
+    driver->Seconds(1);
+    if (tab == Tab::Options) driver->Back();
+  }
+  OpenShop("拠点強化", "Shop");
+  OpenShop("軍備購入", "EquipmentShop");
+  OpenLevelUp(LEVEL_UP_BUTTON);
+  driver->Back();
+  driver->Back();
+  driver->TapTextWhenReady("アイテム一覧");
+  WaitPage("ItemList");
+  OpenTab(Tab::Deck);
+  driver->TapTextWhenReady("軍備変更");
+  WaitPage("EquipmentEdit");
+  driver->TapWhenReady("EquipmentEdit/Content/Slots/Slot0");
+  WaitPage("EquipmentSelect");
+  OpenTab(Tab::Deck);
+  driver->TapTextWhenReady("デッキ編集");
+  WaitPage("DeckEdit");
+  const std::size_t pages = UIManager::instance()->pages().size();
+  for (std::size_t back = 1; back < pages; ++back) {
+    driver->Back();
+    driver->Seconds(1);
+  }
+  EXPECT_EQ(UIManager::instance()->pages().size(), 1u);
+  driver->Back();
+  driver->TapTextWhenReady("いいえ");
+  EXPECT_FALSE(FaultyStorage::struck()) << "something was written";
+  EXPECT_THAT(Faults::all(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(CardsTest, LimitBreaksClimbTheStepsInOrderOfLevel) {
   EXPECT_THROW(owned().GetMaxLevelWithLimit(), std::out_of_range);
 }
 
-TEST_F(CardsTest, EmptyDecksGetTheStarterAndAFailedSaveKeepsTheOldDeck) {
+TEST_F(CardsTest, EmptyDecksShowTheStarterUnstoredAndAFailedSaveKeepsTheOldDeck) {
   const std::vector<TblUserDeck> custom = {{3, 7, 10}, {3, 8, 5}};
   Cards::UpdateDeckData(custom);
   const auto decks = Cards::GetAllDeck();
@@ -102,12 +102,13 @@ TEST_F(CardsTest, EmptyDecksGetTheStarterAndAFailedSaveKeepsTheOldDeck) {
       decks.at(5),
       (std::vector<TblUserDeck>{
           {5, 7, 3}, {5, 8, 1}, {5, 9, 3}, {5, 11, 3}, {5, 13, 2}, {5, 15, 2}, {5, 17, 1}, {5, 19, 5}}));
+  EXPECT_EQ(UserDB().Table<TblUserDeck>().Where(&TblUserDeck::deck_id, 5).Count(), 0) << "looking stores";
 
   EXPECT_ANY_THROW(Cards::UpdateDeckData({{3, 9, 1}, {3, 9, 1}}));
   EXPECT_EQ(Cards::GetDeck(3), custom);
   Cards::UpdateDeckData({{3, 9, 15}});
   EXPECT_THAT(Cards::GetDeck(3), ElementsAre(TblUserDeck{3, 9, 15}));
-  EXPECT_EQ(Cards::GetDeck(5), decks.at(5));
+  EXPECT_EQ(Cards::GetAllDeck().at(5), decks.at(5));
 }
 
 TEST_F(CardsTest, TheDeckInUseIsClampedStepsRoundAndIsRemembered) {

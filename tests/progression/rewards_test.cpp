@@ -196,6 +196,16 @@ TEST_F(RewardsTest, AnAbsencePaysFromTheFirstLeavingUpToItsLimitAndOnce) {
   EXPECT_FALSE(model().LoadDateTime()) << "a text that was never scrambled counts as none";
   model().SaveDateTime(START_TIME + DAY / 2);
   EXPECT_EQ(gold_after(3 * DAY / 2, 1), 10'000) << "the time until the claim does not pay again";
+
+  // Back too soon: the absence is gone at once, and forgotten in the preferences at the next leaving.
+  model().EndTooShort(START_TIME + 2 * DAY - 60);
+  EXPECT_FALSE(model().EnableGetLeaveGold(START_TIME + 3 * DAY));
+  Restart();
+  EXPECT_TRUE(model().HasSavedDateTime()) << "found too short, and not yet left again";
+  model().EndTooShort(START_TIME + 2 * DAY - 60);
+  model().SaveDateTime(START_TIME + 3 * DAY);
+  Restart();
+  EXPECT_EQ(gold_after(3 * DAY + DAY / 2, 1), 10'000) << "counted from the last leaving";
 }
 
 TEST_F(RewardsTest, UpgradesFollowTheirCurvesAndSaturate) {

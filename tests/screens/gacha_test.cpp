@@ -19,6 +19,7 @@
 #include "screens/gacha/get_card_ui_component.h"
 #include "screens/gacha/sharing_ui_component.h"
 #include "services/remote_config_constants.h"
+#include "support/failing_store.h"
 #include "support/player.h"
 #include "ui/ui_manager.h"
 
@@ -310,6 +311,34 @@ TEST_F(GachaTest, APendingPurchaseIsCreditedBehindAnotherPageAndRevealedOnReturn
   driver->WaitText("ボーナスとして");
   driver->Seconds(1);
   EXPECT_EQ(Copies(), copies + 10);
+}
+
+// The store hands a pending purchase to the page at every showing; one that could not be stored waits for the
+// player's next tap on a store button, instead of a notice each time.
+TEST_F(GachaTest, APendingPurchaseThatCannotBeStoredWaitsUntilThePlayerAsks) {
+  const int copies = Copies();
+  LeavePurchasePending();
+  RestartToMap();
+  std::optional<FullDisk> full(std::in_place);
+  OpenTab(Tab::Gacha);
+  driver->WaitText("保存できませんでした");
+  Faults::Take();
+  driver->TapWhenReady(STORAGE_NOTICE_OK);
+  driver->Seconds(2);
+  EXPECT_FALSE(driver->Shows("保存できませんでした"));
+  OpenTab(Tab::Quest);
+  OpenTab(Tab::Gacha);
+  driver->Seconds(2);
+  EXPECT_FALSE(driver->Shows("保存できませんでした")) << "offered again";
+
+  full.reset();
+  driver->Seconds(2);
+  EXPECT_EQ(Copies(), copies);
+  Press(InStore(), "Single");
+  SkipAndClose();
+  driver->WaitText("ボーナスとして");
+  EXPECT_EQ(Copies(), copies + 10);
+  EXPECT_FALSE(driver->IsActive("System/Store")) << "a new purchase on top";
 }
 
 TEST_F(GachaTest, APurchaseWaitsForTheRevealWidgetWithoutFault) {

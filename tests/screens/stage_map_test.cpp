@@ -13,6 +13,7 @@
 #include "screens/stage_map/additional_quest_button.h"
 #include "services/rate_my_app.h"
 #include "services/remote_config_constants.h"
+#include "support/failing_store.h"
 #include "support/player.h"
 #include "ui/widgets/lockable_button.h"
 
@@ -145,6 +146,26 @@ TEST_F(StageMapTest, TheLastQuestsBonusIsOfferedUntilTakenAndPaidOnce) {
   driver->TapTextWhenReady("はい");
   RestartToMap();
   EXPECT_FALSE(driver->IsActive("Overlay/Dialog"));
+  EXPECT_EQ(wallet().redDiamond(), GameDataManager::instance()->config.lastQuestClearBonus.diamondNum);
+}
+
+TEST_F(StageMapTest, ABonusThatCannotBeStoredIsNotOfferedAgainInThatRun) {
+  GameConfig::LastQuestClearBonus::SetGetBonus(GameConfig::LastQuestClearBonus::AVAILABLE);
+  {
+    const FullDisk full;
+    OpenTab(Tab::Quest);
+    driver->TapTextWhenReady("はい");
+    driver->WaitText("保存できませんでした");
+    Faults::Take();
+    driver->TapWhenReady(STORAGE_NOTICE_OK);
+    driver->Seconds(1);
+    OpenTab(Tab::Quest);
+    driver->Seconds(1);
+    EXPECT_FALSE(driver->Shows("クエストを全てクリアしたので"));
+  }
+  RestartToMap();
+  driver->TapTextWhenReady("はい");
+  RestartToMap();
   EXPECT_EQ(wallet().redDiamond(), GameDataManager::instance()->config.lastQuestClearBonus.diamondNum);
 }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/core/faults.h"
 #include "platform/files.h"
 
 bool IsStorageFailure(const std::exception_ptr& error) {
@@ -40,5 +41,14 @@ bool IsStorageFailure(const std::exception_ptr& error) {
     return IsStorageFailure(outcome.nested_ptr());
   } catch (...) {
     return false;
+  }
+}
+
+void StoreIfPossible(std::string_view what, const std::function<void()>& store) {
+  try {
+    store();
+  } catch (...) {
+    if (!IsStorageFailure(std::current_exception())) throw;
+    Faults::ReportQuietly(what, std::current_exception());
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string_view>
 
 // Whether an error means that the device would not keep what the game wrote: a full disk, a data folder that
@@ -8,6 +9,11 @@
 // there; the player can make room, or close the other program, and try again. An error that was raised for
 // another is judged by its cause.
 bool IsStorageFailure(const std::exception_ptr& error);
+
+// Stores what costs the player nothing when it stays as it was, such as a mark that a card has been seen.
+// When the device keeps nothing, that is a fault line only: a notice would come at every look, and keep
+// the player from where they were going. Other errors go on.
+void StoreIfPossible(std::string_view what, const std::function<void()>& store);
 
 // What the player reads of one: in a dialog over the game, and where it stops a loading or the start. The
 // lines of the latter run on as well, where there is room for one only.

@@ -126,7 +126,8 @@ const TblUserUnit& PlayerCardDataModel::InsertOrUpdateTblUserUnit(const MstUnit&
 }
 
 void PlayerCardDataModel::ClearNewMarks() {
-  UserDB().Execute("UPDATE t_user_unit SET is_new = 0;");
+  // Rows that need no change are not written, so that this costs nothing when no card is new.
+  UserDB().Execute("UPDATE t_user_unit SET is_new = 0 WHERE is_new <> 0;");
   for (auto& [id, unit] : cachedTblUserUnit->by_id) unit.is_new = false;
 }
 
@@ -162,11 +163,15 @@ std::vector<TblUserDeck> PlayerCardDataModel::GetDeck(int deck_id) {
   return UserDB().Table<TblUserDeck>().Where(&TblUserDeck::deck_id, deck_id).ToList();
 }
 
+std::vector<TblUserDeck> PlayerCardDataModel::GetDeckOrStarter(int deck_id) {
+  std::vector<TblUserDeck> deck = GetDeck(deck_id);
+  return deck.empty() ? GetInitialDeck(deck_id) : deck;
+}
+
 std::map<int, std::vector<TblUserDeck>> PlayerCardDataModel::GetAllDeck() {
   std::map<int, std::vector<TblUserDeck>> decks;
   for (int deck_id = 1; deck_id <= DECK_COUNT; ++deck_id) {
-    std::vector<TblUserDeck>& deck = decks[deck_id] = GetDeck(deck_id);
-    if (deck.empty()) deck = InsertInitialDeckData(deck_id);
+    std::vector<TblUserDeck>& deck = decks[deck_id] = GetDeckOrStarter(deck_id);
     std::ranges::sort(deck, {}, &TblUserDeck::unit_id);
   }
   return decks;
@@ -180,15 +185,10 @@ void PlayerCardDataModel::UpdateDeckData(const std::vector<TblUserDeck>& deck) {
   transaction.Commit();
 }
 
-std::vector<TblUserDeck> PlayerCardDataModel::InsertInitialDeckData(int deck_id) {
-  std::vector<TblUserDeck> deck = GetInitialDeck(deck_id);
-  UserDB().InsertAll(deck);
-  return deck;
-}
-
 std::vector<TblUserDeck> PlayerCardDataModel::GetInitialDeck(int deck_id) {
-  constexpr std::pair<int, int> COPIES_BY_UNIT[] = {{19, 5}, {7, 3},  {9, 3},  {11, 3},
-                                                    {13, 2}, {15, 2}, {17, 1}, {8, 1}};
+  // In the order of unit ids, in which the stored decks read: a battle shuffles the deck as it reads it.
+  constexpr std::pair<int, int> COPIES_BY_UNIT[] = {{7, 3},  {8, 1},  {9, 3},  {11, 3},
+                                                    {13, 2}, {15, 2}, {17, 1}, {19, 5}};
   std::vector<TblUserDeck> deck;
   for (const auto& [unit_id, num] : COPIES_BY_UNIT) deck.push_back(CreateInstance(deck_id, unit_id, num));
   return deck;

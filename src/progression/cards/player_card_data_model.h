@@ -66,11 +66,13 @@ class PlayerCardDataModel final {
 
   // Deck ids run from 1.
   static std::vector<TblUserDeck> GetDeck(int deck_id);
-  // All decks by id, each in the order of its unit ids. An empty one is filled with the starter deck first.
+  // What the deck pages show: a deck that was never stored is the starter deck, which is stored only when the
+  // player saves it, so that looking at the decks writes nothing.
+  static std::vector<TblUserDeck> GetDeckOrStarter(int deck_id);
+  // All decks by id, each in the order of its unit ids, as the deck pages show them.
   static std::map<int, std::vector<TblUserDeck>> GetAllDeck();
   // Replaces the deck that the rows belong to. When it fails, the old deck is still there.
   static void UpdateDeckData(const std::vector<TblUserDeck>& deck);
-  static std::vector<TblUserDeck> InsertInitialDeckData(int deck_id);
   // The starter deck, not stored.
   static std::vector<TblUserDeck> GetInitialDeck(int deck_id);
   static TblUserDeck CreateInstance(int deckId, int unit_id, int num) { return {deckId, unit_id, num}; }

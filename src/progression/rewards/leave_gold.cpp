@@ -41,16 +41,19 @@ LeaveGold& LeaveGold::SetConfig(const GameConfig::LeaveGoldConfig& leaveGoldConf
 }
 
 void LeaveGold::SaveDateTime(std::int64_t now) {
+  if (endedTooShortAt != 0) ClearSaveDateTime(endedTooShortAt);
   if (HasSavedDateTime()) return;
   StoreDateTime(std::max(now, PreferenceStore::GetLong(SETTLED_TIME_KEY, 0)));
 }
 
 void LeaveGold::StoreDateTime(std::int64_t moment) {
   cacheSaveTime = moment;
+  endedTooShortAt = 0;
   PreferenceStore::SetString(LEAVE_TIME_KEY, Scrambled(std::to_string(moment)));
 }
 
 std::optional<DateTime> LeaveGold::LoadDateTime() {
+  if (endedTooShortAt != 0) return std::nullopt;
   const std::string stored = PreferenceStore::GetString(LEAVE_TIME_KEY, "");
   if (stored.empty()) return std::nullopt;
   if (cacheSaveTime == 0) {
@@ -68,8 +71,13 @@ bool LeaveGold::LeftAfter(std::int64_t now) {
 
 void LeaveGold::ClearSaveDateTime(std::int64_t now) {
   cacheSaveTime = 0;
+  endedTooShortAt = 0;
   PreferenceStore::DeleteKey(LEAVE_TIME_KEY);
   if (now > PreferenceStore::GetLong(SETTLED_TIME_KEY, 0)) PreferenceStore::SetLong(SETTLED_TIME_KEY, now);
+}
+
+void LeaveGold::EndTooShort(std::int64_t now) {
+  if (HasSavedDateTime()) endedTooShortAt = now;
 }
 
 void LeaveGold::Claim(std::int64_t gold, std::int64_t now, bool watchedVideo) {

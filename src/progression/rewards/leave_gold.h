@@ -27,6 +27,9 @@ class LeaveGold final {
   bool LeftAfter(std::int64_t now);
   // Forgets the leave moment, with the time until `now` settled.
   void ClearSaveDateTime(std::int64_t now);
+  // The absence has been found too short at `now`, on the player's return: for the rest of the run it is
+  // gone, and the next leaving, which writes anyway, settles it. So looking at the map writes nothing.
+  void EndTooShort(std::int64_t now);
   // The claim of an absence: pays `gold`, settles the time until `now`, and counts the video that raised the
   // gold, when one was watched to its end. One trade.
   void Claim(std::int64_t gold, std::int64_t now, bool watchedVideo);
@@ -44,5 +47,6 @@ class LeaveGold final {
   GameConfig::LeaveGoldConfig config;
 
  private:
-  std::int64_t cacheSaveTime = 0;  // 0 until it has been stored or read in this run.
+  std::int64_t cacheSaveTime = 0;    // 0 until it has been stored or read in this run.
+  std::int64_t endedTooShortAt = 0;  // 0 while no short absence waits to be settled.
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/base/sound_manager.h"
+#include "app/base/storage_failure.h"
 #include "battle/skills/unit_parameter_skill_controller.h"
 #include "progression/cards/multiple_deck_manager.h"
 #include "progression/cards/player_card_data_model.h"
@@ -66,7 +67,10 @@ void DeckEditPageController::Show(const std::any& data) {
   deckCardScroll->scroll().set_horizontalNormalizedPosition(0);
 }
 
-void DeckEditPageController::Hide() { PlayerCardDataModel::ClearNewMarks(); }
+// Every page hears `Hide` when the player goes back, this one too when it was not on show.
+void DeckEditPageController::Hide() {
+  if (object().activeSelf()) StoreIfPossible("taking the new marks off", PlayerCardDataModel::ClearNewMarks);
+}
 
 void DeckEditPageController::OnBack() {
   BaseTitlePageController::OnBack();
@@ -78,8 +82,7 @@ void DeckEditPageController::OnBack() {
 void DeckEditPageController::LoadCards() {
   _deckId = MultipleDeckManager::instance()->GetDeckId();
   deckName->text = fmt::format("デッキ{}", _deckId);
-  std::vector<TblUserDeck> deck = PlayerCardDataModel::GetDeck(_deckId);
-  if (deck.empty()) deck = PlayerCardDataModel::InsertInitialDeckData(_deckId);
+  const std::vector<TblUserDeck> deck = PlayerCardDataModel::GetDeckOrStarter(_deckId);
 
   // Emptied first: should the deck fail to load, there is nothing of the last one left to save.
   deckAdapter->Clear();

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "app/base/storage_failure.h"
 #include "data/user_data.h"
+#include "engine/core/run.h"
 #include "engine/routines/streams.h"
 #include "progression/cards/gasha_utility.h"
 #include "progression/cards/store_gasha.h"
@@ -16,6 +19,11 @@
 namespace {
 
 constexpr float STORE_TAP_LOCK_SECONDS = 0.5f;
+
+// The receipts of purchases whose crediting could not be stored in this run. The store hands them to every
+// new client, that is at every showing of the page; each would be another notice, so they wait until the
+// player taps a store button.
+const RunLocal<std::set<std::string>> held_receipts;
 
 const char* TextOf(PurchaseFailure failure) {
   switch (failure) {
@@ -51,9 +59,14 @@ void GashaPageController::OnPreShow(const std::any& /*data*/) {
   _isDone = false;
   hasPurchaseInitializeError = false;
   ReadGashas();
+  StartStoreClient();
+}
+
+void GashaPageController::StartStoreClient() {
   purchasing.emplace(std::bind_front(&GashaPageController::OnInitialize, this),
                      std::bind_front(&GashaPageController::OnPurchasingCallback, this));
   purchasing->Initialize(ProductIds());
+  if (adapter) adapter->purchasing = *purchasing;
 }
 
 void GashaPageController::ReadGashas() {
@@ -137,6 +150,11 @@ void GashaPageController::BuyWithDiamonds(const MstGasha& mst, int count) {
 void GashaPageController::BuyInStore(const std::string& product_id) {
   if (std::exchange(disableTouch, true)) return;
   After(*this, STORE_TAP_LOCK_SECONDS, Bind(*this, &GashaPageController::CancelDisableTouchFlag));
+  // What the player is owed comes first, and a new client is handed it again.
+  if (!held_receipts->empty()) {
+    held_receipts->clear();
+    return StartStoreClient();
+  }
   purchasing->Purchase(product_id);
 }
 
@@ -148,7 +166,14 @@ bool GashaPageController::OnPurchasingCallback(std::optional<PurchaseFailure> fa
     return true;
   }
 
-  const std::optional<StoreGasha::Goods> goods = StoreGasha::Credit(product.id, receipt);
+  if (held_receipts->contains(receipt)) return false;
+  std::optional<StoreGasha::Goods> goods;
+  try {
+    goods = StoreGasha::Credit(product.id, receipt);
+  } catch (...) {
+    if (IsStorageFailure(std::current_exception())) held_receipts->insert(receipt);
+    throw;
+  }
   if (!goods) return false;
   const std::optional<std::int64_t> bonus = goods->bonusGold;
   if (goods->units.empty()) {

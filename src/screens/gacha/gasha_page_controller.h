@@ -53,6 +53,7 @@ class GashaPageController final : public BaseTitlePageController, public IUIPage
  private:
   void ReadGashas();
   std::vector<std::string> ProductIds() const;
+  void StartStoreClient();
 
   void BuyInStore(const std::string& product_id);
   void BuyWithDiamonds(const MstGasha& mst, int count);

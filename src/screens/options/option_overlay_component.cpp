@@ -2,6 +2,7 @@
 
 #include "app/base/option_data.h"
 #include "app/base/sound_manager.h"
+#include "app/base/storage_failure.h"
 #include "platform/outside/notifications.h"
 #include "platform/packaged_resources.h"
 #include "services/social_share_controller.h"
@@ -33,15 +34,23 @@ void OptionOverlayComponent::OnChangeBGMValue(float v) { SoundManager::instance(
 
 void OptionOverlayComponent::OnChangeSEValue(float v) { SoundManager::instance()->SetSEVolume(v); }
 
+// The volumes are heard at once, stored or not, so a device that keeps nothing costs them a fault line only.
+// Only what has changed is stored: showing and closing the overlay write nothing.
 void OptionOverlayComponent::SaveBGMAndSESettings() {
-  OptionData::SetBGMVolume(bgmSlider->value());
-  OptionData::SetSEVolume(seSlider->value());
+  const float bgm = bgmSlider->value(), se = seSlider->value();
+  StoreIfPossible("storing the volumes", [bgm, se] {
+    if (bgm != OptionData::GetBGMVolume()) OptionData::SetBGMVolume(bgm);
+    if (se != OptionData::GetSEVolume()) OptionData::SetSEVolume(se);
+  });
 }
 
-void OptionOverlayComponent::OnToggleAlwaysStoryShow(bool v) { OptionData::SetAlwaysShowStory(v); }
+// Showing the overlay sets the boxes to what is stored, which they tell as a change.
+void OptionOverlayComponent::OnToggleAlwaysStoryShow(bool v) {
+  if (v != OptionData::GetAlwaysShowStory()) OptionData::SetAlwaysShowStory(v);
+}
 
 void OptionOverlayComponent::OnToggleNotification(bool v) {
-  OptionData::SetEnableNotification(v);
+  if (v != OptionData::GetEnableNotification()) OptionData::SetEnableNotification(v);
   if (!v) Notifications::CancelAll();
 }
 

@@ -9,7 +9,7 @@
 #include "app/base/game_preference.h"
 #include "app/base/sound_manager.h"
 #include "app/base/storage_failure.h"
-#include "engine/core/faults.h"
+#include "engine/core/run.h"
 #include "progression/quests/daily_quest_model.h"
 #include "progression/quests/stage_quest_model.h"
 #include "progression/reset_reward.h"
@@ -27,13 +27,25 @@ namespace {
 using Page = Veltra2StageQuestSelectController;
 using LastQuestClearBonus = GameConfig::LastQuestClearBonus;
 
-// It comes again at every showing until the player takes it.
+// Whether taking the bonus could not be stored in this run.
+const RunLocal<bool> bonus_unkept;
+
+// It comes again at every showing until the player takes it; but once taking it could not be stored, not
+// again in this run, or the notice and the offer would take turns for good.
 void OfferLastQuestBonus() {
-  if (!LastQuestClearBonus::EnableGetBonus()) return;
+  if (!LastQuestClearBonus::EnableGetBonus() || *bonus_unkept) return;
   const int diamonds = GameDataManager::instance()->config.lastQuestClearBonus.diamondNum;
+  const auto take = [diamonds] {
+    try {
+      StageQuestModel::TakeLastQuestClearBonus(diamonds);
+    } catch (...) {
+      *bonus_unkept = IsStorageFailure(std::current_exception());
+      throw;
+    }
+  };
   UIManager::instance()->ShowDialog(
-      fmt::format("クエストを全てクリアしたので、\n赤ダイヤ{}個をプレゼントします！", diamonds),
-      [diamonds] { StageQuestModel::TakeLastQuestClearBonus(diamonds); }, "はい");
+      fmt::format("クエストを全てクリアしたので、\n赤ダイヤ{}個をプレゼントします！", diamonds), take,
+      "はい");
 }
 
 void AskForReview() {
@@ -93,15 +105,7 @@ void Veltra2StageQuestSelectController::OfferLeaveGold() {
   leaveGoldButton->object().SetActive(long_enough);
   // A clock that stands before the leave moment has been set back, and the absence waits for it to come
   // round.
-  if (long_enough || absence.LeftAfter(now)) return;
-  // Only housekeeping: a moment that stays counts an absence from earlier, and the player has lost nothing.
-  // So a full disk must not keep them from the map, nor tell them of it each time the map is shown.
-  try {
-    absence.ClearSaveDateTime(now);
-  } catch (...) {
-    if (!IsStorageFailure(std::current_exception())) throw;
-    Faults::Report("forgetting a short absence", ErrorText(std::current_exception()));
-  }
+  if (!long_enough && !absence.LeftAfter(now)) absence.EndTooShort(now);
 }
 
 void Veltra2StageQuestSelectController::ReopenLastStage() {

@@ -132,7 +132,7 @@ TEST_F(HardStartTest, AFullDiskAnywhereInTheStartSaysSoAndCostsNothingOnceThereI
       Start();
       if (!broken) broken = c.breaks();
       ReachMap();
-      EXPECT_THAT(Faults::Take(), testing::Contains(HasSubstr("a short absence")));
+      EXPECT_THAT(Faults::Take(), testing::IsEmpty()) << "showing the map writes nothing";
       broken.reset();
       Quit();
     }
