@@ -246,8 +246,9 @@ class LastingFailureTest : public StorageFailureTest {
   static constexpr int STRIDE = 5;
   static constexpr const char* REVEAL = "Canvas/Pages/Gasha/Reveal";
 
+  // Ahead of the game's databases, so that every connection counts.
   void SetUp() override {
-    FaultyStorage::Install();
+    disk.emplace();
     StorageFailureTest::SetUp();
   }
 
@@ -280,6 +281,8 @@ class LastingFailureTest : public StorageFailureTest {
     EXPECT_TRUE(driver->Shows("アプリケーションを終了しますか？"));
     driver->TapTextWhenReady("いいえ");
   }
+
+  std::optional<FaultyStorage::Installed> disk;
 };
 
 TEST_F(LastingFailureTest, EveryFailureLeavesAWayOnWhetherItLastsOrHeals) {
@@ -292,7 +295,7 @@ TEST_F(LastingFailureTest, EveryFailureLeavesAWayOnWhetherItLastsOrHeals) {
       const std::vector<std::string> pages = UIManager::instance()->pages();
       bool struck = false;
       {
-        std::optional<FaultyStorage> failing(std::in_place, FaultyStorage::Mode::Fail, step);
+        std::optional<FaultyStorage> failing(std::in_place, FaultyStorage::Fault::Full, step);
         trade.trade();
         driver->Seconds(0.5);
         struck = FaultyStorage::struck();
@@ -317,7 +320,7 @@ TEST_F(LastingFailureTest, ShowingAndLeavingAPageWritesNothing) {
   PlayerCardDataModel::ClearNewMarks();
   options.platform.fixedTime = DeviceClock::unixSeconds() + 600;  // Too short an absence to claim.
   RestartToMap();
-  const FaultyStorage failing(FaultyStorage::Mode::Fail, 1);
+  const FaultyStorage failing(FaultyStorage::Fault::Full, 1);
   for (const Tab tab :
        {Tab::Event, Tab::Deck, Tab::LevelUp, Tab::Gacha, Tab::Achievements, Tab::Options, Tab::Quest}) {
     OpenTab(tab);
