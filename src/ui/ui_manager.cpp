@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/base/storage_failure.h"
+#include "data/save_transaction.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/touch_blocker.h"
 #include "engine/core/application.h"
@@ -40,8 +41,14 @@ void UIManager::ShowPageAgain() {
 }
 
 Routine UIManager::ShowPageAgainAfterStorageFailure() {
-  if (!pageStack.empty()) co_await Covered(LoadPage(pageStack.back(), pageData.back(), false));
+  if (!pageStack.empty()) co_await Covered(ShowStoredPageAgain());
   goingOn = false;
+}
+
+// What the failed trade left in doubt is settled first, so that the page shows what is stored.
+Routine UIManager::ShowStoredPageAgain() {
+  SaveTransaction::ReadStoresAgainIfStale();
+  co_await LoadPage(pageStack.back(), pageData.back(), false);
 }
 
 Routine UIManager::LoadPage(std::string name, std::any data, bool remember) {

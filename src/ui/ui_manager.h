@@ -86,6 +86,7 @@ class UIManager final : public SingletonComponent<UIManager> {
   void TellOfStorageFailure(const std::exception_ptr& error);
   void GoOnAfterStorageFailure();
   Routine ShowPageAgainAfterStorageFailure();
+  Routine ShowStoredPageAgain();
   void EndForUnreadableSave();
 
   // Bottom first. All of them are switched on.
