@@ -12,12 +12,18 @@
 #include "platform/files.h"
 #include "platform/preference_store.h"
 #include "support/data_test.h"
+#include "support/faulty_storage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SaveTransactionTest : public DataTest {
+// Ahead of the fixture's databases, so that every connection can be failed.
+struct FaultyDisk {
+  FaultyStorage::Installed installed;
+};
+
+class SaveTransactionTest : protected FaultyDisk, public DataTest {
  protected:
   static fs::path save() { return DataServices2::GetInnerPersistentDataPath() / UserDBClient::fileName; }
   fs::path preferences() const { return options.dataFolder / "preferences.sqlite"; }
@@ -27,7 +33,7 @@ class SaveTransactionTest : public DataTest {
     SaveTransaction change;
     TblStage stage;
     stage.stage_id = 4;
-    UserDB().Insert(stage);
+    UserDB().InsertOrReplace(stage);
     PreferenceStore::SetInt("seen", 1);
     change.wallet().AddGold(5);
     change.Commit();
@@ -41,6 +47,11 @@ class SaveTransactionTest : public DataTest {
       }
     }
     return found;
+  }
+  static void Undo() {
+    UserDB().Execute("DELETE FROM t_stage");
+    PreferenceStore::DeleteKey("seen");
+    wallet().SaveWith([](UserData& none) { none.set_gold(0); });
   }
   // What the game holds, which must be what a start finds.
   static std::tuple<std::int64_t, bool, int> Held() {
@@ -76,9 +87,7 @@ TEST_F(SaveTransactionTest, AChangeThatAnotherProgramKeepsFromLandingIsRefusedWh
     EXPECT_EQ(Held(), std::tuple(5, true, 1));
     Restart();
     EXPECT_EQ(Held(), std::tuple(5, true, 1));
-    UserDB().Execute("DELETE FROM t_stage");
-    PreferenceStore::DeleteKey("seen");
-    wallet().SaveWith([](UserData& none) { none.set_gold(0); });
+    Undo();
   }
 }
 
@@ -99,6 +108,44 @@ TEST_F(SaveTransactionTest, AWalletThatCannotBeMovedIntoPlaceIsTheOneInUse) {
   Restart();
   EXPECT_EQ(Held(), std::tuple(7, true, 1));
   EXPECT_THAT(PreparedWallets(), testing::IsEmpty());
+}
+
+// A commit that failed after it landed, when not even the rows could be read to tell, leaves its change in
+// doubt. The next reading of the stores settles it, and keeps the wallet that landed as the one in use also
+// while it cannot yet take its file's place; whoever must not store a change twice asks whether it landed.
+TEST_F(SaveTransactionTest, AChangeInDoubtIsSettledByTheNextReadingOfTheStores) {
+  int doubted = 0;
+  for (int step = 1;; ++step) {
+    Undo();
+    bool struck = false;
+    std::optional<int> doubt;
+    {
+      const FaultyStorage gone(FaultyStorage::Fault::GoneAfter, step);
+      try {
+        Change();
+      } catch (...) {
+        // Told to the player; what counts is what is settled later.
+      }
+      struck = FaultyStorage::struck();
+      doubt = SaveTransaction::changeInDoubt();
+    }
+    Faults::Take();
+    if (!struck) break;
+    if (!doubt) continue;
+    ++doubted;
+    files::CheckSteps([](const files::StepTaken& taken) {
+      return taken.step == files::Step::Rename && taken.to == UserData::GetFilePath() ? EACCES : 0;
+    });
+    const bool landed = SaveTransaction::HasLanded(*doubt);
+    wallet().SaveWith([](UserData& more) { more.AddGold(2); });
+    const auto shown = Held();
+    EXPECT_EQ(shown, landed ? std::tuple(7, true, 1) : std::tuple(2, false, 0)) << step;
+    files::CheckSteps({});
+    Faults::Take();
+    Restart();
+    EXPECT_EQ(Held(), shown) << "at step " << step << ", what the game showed and what a start finds";
+  }
+  EXPECT_GT(doubted, 0);
 }
 
 TEST_F(SaveTransactionTest, AChangeBegunInsideAnotherIsALogicError) {

@@ -352,6 +352,15 @@ std::vector<TradesTest::Trade> TradesTest::Trades() {
   };
 }
 
+// The journals that tied the files of a commit together, which a start deletes once nothing needs them.
+int LeftoverTies() {
+  int found = 0;
+  for (const auto& entry : fs::directory_iterator(UserData::GetFilePath().parent_path())) {
+    found += entry.path().filename().string().find("-mj") != std::string::npos;
+  }
+  return found;
+}
+
 TEST_P(TradesTest, EachLandsWholeOrNotAtAllAndTheGameShowsWhatIsStored) {
   const auto [fault, share, shares] = GetParam();
   const fs::path start = folder.path() / "start", before = folder.path() / "before";
@@ -402,6 +411,7 @@ TEST_P(TradesTest, EachLandsWholeOrNotAtAllAndTheGameShowsWhatIsStored) {
                                                          << second_only << "\n\non what was after:\n"
                                                          << both;
       EXPECT_EQ(shown, found_shown) << "at step " << step << ", what the game showed and what a start finds";
+      EXPECT_EQ(LeftoverTies(), 0) << "at step " << step << ", a tie of a commit that no journal needs";
       if (!struck) {
         EXPECT_EQ(found, both) << "with no fault, at " << step << " steps";
         break;
