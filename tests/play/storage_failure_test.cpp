@@ -311,6 +311,23 @@ TEST_F(LastingFailureTest, EveryFailureLeavesAWayOnWhetherItLastsOrHeals) {
   }
 }
 
+// Leaving the game and coming back stores the leave moment and the reminders, which the player did not ask
+// for: on a disk that keeps nothing they are fault lines, each on its own, and no notice waits on the return.
+TEST_F(LastingFailureTest, LeavingAndComingBackOnADiskThatKeepsNothingTellsNothing) {
+  {
+    const FaultyStorage failing(FaultyStorage::Fault::Full, 1);
+    driver->Pause();
+    driver->Resume();
+    driver->Seconds(1);
+    EXPECT_FALSE(driver->Shows("保存できませんでした"));
+    EXPECT_THAT(Faults::Take(), testing::IsSupersetOf({testing::HasSubstr("clearing the reminders"),
+                                                       testing::HasSubstr("recording the leave moment")}));
+  }
+  driver->Pause();
+  EXPECT_TRUE(LeaveGold::instance().HasSavedDateTime());
+  driver->Resume();
+}
+
 // With every write failing from the first, the player still goes everywhere that only shows, and back
 // again to the quit question, with no notice on the way. (Leaving the deck editor takes the new marks off the
 // cards, which the player has seen; here no card is new.)

@@ -4,6 +4,7 @@
 #include "app/base/console.h"
 #include "app/base/game_data_manager.h"
 #include "app/base/option_data.h"
+#include "app/base/storage_failure.h"
 #include "platform/device.h"
 #include "platform/device_clock.h"
 #include "progression/rewards/leave_gold.h"
@@ -39,14 +40,20 @@ void Veltra2Application::DidReceiveLocalNotificationEvent(const LocalNotificatio
   Console::Log(notification.alertBody);
 }
 
+// The player is on the way out or just back, and did nothing that could be stored: a disk that keeps nothing
+// costs the reminders or the leave moment, which a fault line tells, and each goes on without the other.
 void Veltra2Application::Paused(bool paused) {
-  Notifications::ClearShown();
-  Notifications::CancelAll();
+  StoreIfPossible("clearing the reminders", [] {
+    Notifications::ClearShown();
+    Notifications::CancelAll();
+  });
   if (!paused) return;
-  RecordLeaving();
+  StoreIfPossible("recording the leave moment", RecordLeaving);
   if (!OptionData::GetEnableNotification()) return;
-  Notifications::RegisterTypes({.alert = true, .sound = true});
-  for (const int days : {1, 3, 7}) {
-    Notifications::Schedule(CreateNotificationData("宝箱を空けて、ダイヤを手に入れよう！", days));
-  }
+  StoreIfPossible("scheduling the reminders", [] {
+    Notifications::RegisterTypes({.alert = true, .sound = true});
+    for (const int days : {1, 3, 7}) {
+      Notifications::Schedule(CreateNotificationData("宝箱を空けて、ダイヤを手に入れよう！", days));
+    }
+  });
 }
