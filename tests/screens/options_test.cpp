@@ -2,7 +2,9 @@
 #include "app/base/sound_manager.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
+#include "engine/core/faults.h"
 #include "platform/outside/notifications.h"
+#include "support/failing_store.h"
 #include "support/player.h"
 
 namespace {
@@ -45,6 +47,30 @@ TEST_F(OptionsTest, EveryChangeActsAtOnceAndOutlastsTheRun) {
   EXPECT_TRUE(driver->Get<Toggle>("AlwaysShowStory").isOn());
   EXPECT_FALSE(driver->Get<Toggle>("Game/Notification").isOn());
   EXPECT_FALSE(OptionData::GetEnableNotification());
+}
+
+// An option that the device cannot keep costs the player nothing to set again, so it holds for the run and
+// is a fault line, with no notice in the way.
+TEST_F(OptionsTest, OnADiskThatKeepsNothingEveryChangeHoldsForTheRun) {
+  {
+    const FullDisk full;
+    Slide("Sound/BGM", 0.25f);
+    driver->Tap("AlwaysShowStory");
+    driver->Tap("Game/Notification");
+    driver->Back();
+    driver->Seconds(0.5);
+    EXPECT_FALSE(driver->Shows("保存できませんでした"));
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::HasSubstr("storing the option")));
+    Open();
+    EXPECT_THAT(driver->Texts("Options/Background/Sound"), testing::Contains("25%"));
+    EXPECT_TRUE(driver->Get<Toggle>("AlwaysShowStory").isOn());
+    EXPECT_FALSE(driver->Get<Toggle>("Game/Notification").isOn());
+    driver->Back();
+    Faults::Take();
+  }
+  RestartToMap();
+  EXPECT_EQ(OptionData::GetBGMVolume(), 1);
+  EXPECT_FALSE(OptionData::GetAlwaysShowStory());
 }
 
 TEST_F(OptionsTest, TheBackKeyStoresAVolumeWhoseSliderIsStillHeld) {

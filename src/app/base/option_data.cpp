@@ -2,7 +2,6 @@
 
 #include "app/base/option_store.h"
 #include "engine/core/run.h"
-#include "platform/preference_store.h"
 
 namespace {
 
@@ -21,25 +20,21 @@ GameSpeed OptionData::GetGameSpeed() {
   return chosen ? static_cast<GameSpeed>(stored) : GameSpeed::Normal;
 }
 
-void OptionData::SetBGMVolume(float v) { PreferenceStore::SetFloat(BGM_VOLUME_KEY, v); }
+void OptionData::SetBGMVolume(float v) { OptionStore::SetFloat(BGM_VOLUME_KEY, v); }
 
-float OptionData::GetBGMVolume() { return PreferenceStore::GetFloat(BGM_VOLUME_KEY, 1); }
+float OptionData::GetBGMVolume() { return OptionStore::GetFloat(BGM_VOLUME_KEY, 1); }
 
-void OptionData::SetSEVolume(float v) { PreferenceStore::SetFloat(SE_VOLUME_KEY, v); }
+void OptionData::SetSEVolume(float v) { OptionStore::SetFloat(SE_VOLUME_KEY, v); }
 
-float OptionData::GetSEVolume() { return PreferenceStore::GetFloat(SE_VOLUME_KEY, 1); }
+float OptionData::GetSEVolume() { return OptionStore::GetFloat(SE_VOLUME_KEY, 1); }
 
-void OptionData::SetAlwaysShowStory(bool v) {
-  PreferenceStore::SetInt(ALWAYS_STORY_SHOW_KEY, v ? TRUE : FALSE);
-}
+void OptionData::SetAlwaysShowStory(bool v) { OptionStore::SetInt(ALWAYS_STORY_SHOW_KEY, v ? TRUE : FALSE); }
 
-bool OptionData::GetAlwaysShowStory() {
-  return PreferenceStore::GetInt(ALWAYS_STORY_SHOW_KEY, FALSE) == TRUE;
-}
+bool OptionData::GetAlwaysShowStory() { return OptionStore::GetInt(ALWAYS_STORY_SHOW_KEY, FALSE) == TRUE; }
 
-void OptionData::SetEnableNotification(bool v) { PreferenceStore::SetInt(ENABLE_ALWAYS, v ? TRUE : FALSE); }
+void OptionData::SetEnableNotification(bool v) { OptionStore::SetInt(ENABLE_ALWAYS, v ? TRUE : FALSE); }
 
-bool OptionData::GetEnableNotification() { return PreferenceStore::GetInt(ENABLE_ALWAYS, TRUE) == TRUE; }
+bool OptionData::GetEnableNotification() { return OptionStore::GetInt(ENABLE_ALWAYS, TRUE) == TRUE; }
 
 void OptionData::SetVideoRecording(bool val) { *videoRecording = val; }
 

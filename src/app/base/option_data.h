@@ -3,8 +3,7 @@
 // How fast a battle runs. The values are stored.
 enum class GameSpeed { Stop = -1, Normal = 0, Fast2x = 1, Fast3x = 2 };
 
-// The player's options. Each call goes straight to the preference store; the game speed, which the battle
-// sets, goes through `OptionStore`, and holds for the run when it cannot be stored.
+// The player's options, through `OptionStore`: each holds for the run when it cannot be stored.
 class OptionData final {
  public:
   static constexpr const char* GAMESPEED = "GAME_SPEED";

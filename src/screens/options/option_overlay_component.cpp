@@ -34,14 +34,11 @@ void OptionOverlayComponent::OnChangeBGMValue(float v) { SoundManager::instance(
 
 void OptionOverlayComponent::OnChangeSEValue(float v) { SoundManager::instance()->SetSEVolume(v); }
 
-// The volumes are heard at once, stored or not, so a device that keeps nothing costs them a fault line only.
 // Only what has changed is stored: showing and closing the overlay write nothing.
 void OptionOverlayComponent::SaveBGMAndSESettings() {
   const float bgm = bgmSlider->value(), se = seSlider->value();
-  StoreIfPossible("storing the volumes", [bgm, se] {
-    if (bgm != OptionData::GetBGMVolume()) OptionData::SetBGMVolume(bgm);
-    if (se != OptionData::GetSEVolume()) OptionData::SetSEVolume(se);
-  });
+  if (bgm != OptionData::GetBGMVolume()) OptionData::SetBGMVolume(bgm);
+  if (se != OptionData::GetSEVolume()) OptionData::SetSEVolume(se);
 }
 
 // Showing the overlay sets the boxes to what is stored, which they tell as a change.
@@ -51,7 +48,7 @@ void OptionOverlayComponent::OnToggleAlwaysStoryShow(bool v) {
 
 void OptionOverlayComponent::OnToggleNotification(bool v) {
   if (v != OptionData::GetEnableNotification()) OptionData::SetEnableNotification(v);
-  if (!v) Notifications::CancelAll();
+  if (!v) StoreIfPossible("cancelling the reminders", Notifications::CancelAll);
 }
 
 void OptionOverlayComponent::OnClickLicense() { ShowPackagedText("License"); }
