@@ -87,6 +87,11 @@ void DeleteUnusedWallets() {
   }
 }
 
+void MarkLanded(int number) {
+  ledger->landed = number;
+  ledger->landedInRun.insert(number);
+}
+
 // The prepared wallet of a change that has landed takes the place of the current one. When it cannot, it
 // stays the wallet in use, and a later change or start moves it: the player has lost nothing and is told
 // nothing.
@@ -142,8 +147,7 @@ void SaveTransaction::Settle(int number) {
   const bool landed = LandedNumber(UserDB()) == number;
   ledger->unsettled.reset();
   if (landed) {
-    ledger->landed = number;
-    ledger->landedInRun.insert(number);
+    MarkLanded(number);
     if (fs::exists(PreparedWallet(number))) PutInPlace(number);
     UserData::ReadAgainIfLoaded();
   }
@@ -186,29 +190,28 @@ SaveTransaction::~SaveTransaction() {
 }
 
 void SaveTransaction::Commit() {
+  UserData& stored = UserData::CreateInstance();
+  const std::string text = _wallet->Serialized();
+  const bool changed = text != stored.Serialized();
   // A change that stored nothing has nothing to commit, which a full disk would refuse all the same.
   const bool wrote = UserDB().native().getTotalChanges() != _rowsChangedBefore;
-  if (!wrote && _wallet->Serialized() == UserData::CreateInstance().Serialized() &&
-      ledger->wallet == Wallet::InPlace) {
+  if (!wrote && !changed && ledger->wallet == Wallet::InPlace) {
     _rows.reset();
     _landed = true;
     return;
   }
-  CommitRows();
+  if (changed) onWalletChanging()(stored, *_wallet);
+  CommitRows(text, changed);
   TakeLanded();
 }
 
-void SaveTransaction::CommitRows() {
-  UserData& stored = UserData::CreateInstance();
-  const std::string text = _wallet->Serialized();
-  const bool changed = text != stored.Serialized();
-  if (changed) onWalletChanging()(stored, *_wallet);
+void SaveTransaction::CommitRows(const std::string& walletText, bool changed) {
   _number = ++ledger->numbered;
   // A wallet that has not yet taken the file's place for good is written again under this change's number,
   // which is the one that the rows will name.
   if (changed || ledger->wallet != Wallet::InPlace) {
     _prepared = true;
-    files::WriteWhole(PreparedWallet(_number), Crypt::Encrypt(text));
+    files::WriteWhole(PreparedWallet(_number), Crypt::Encrypt(walletText));
   }
   UserDB().InsertOrReplace(TblPreparedFile{UserData::FILE_NAME, _number});
 
@@ -234,8 +237,7 @@ void SaveTransaction::CommitRows() {
 }
 
 void SaveTransaction::TakeLanded() {
-  ledger->landed = _number;
-  ledger->landedInRun.insert(_number);
+  MarkLanded(_number);
   if (_prepared) {
     PutInPlace(_number);
     DeleteUnusedWallets();

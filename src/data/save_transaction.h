@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "data/mapping/sqlite_connection.h"
 #include "data/user_data.h"
@@ -17,8 +18,8 @@
 //   commit has landed does it take the file's place. A start puts in place the prepared wallet whose number
 //   the rows hold, and deletes every other one.
 // Until `Commit`, the wallet in use stays as stored, and the change is made to `wallet()`. Unless `Commit`
-// returns, the rows are rolled back, and the preferences, the wallet and the models' copies of player rows
-// are read again from what is stored.
+// returns, the rows are rolled back, and the preferences and the models' copies of player rows are read
+// again from what is stored.
 //
 // A change that stores nothing commits nothing. One change at a time: beginning one inside another is a
 // logic error. Never hold one across a frame.
@@ -49,9 +50,8 @@ class SaveTransaction final {
   // After a change that did not land, what the game holds may not be what is stored: a commit that failed
   // may have landed after all, and the stores may not have been readable just then. This settles the first
   // by asking the rows, and reads the wallet again when it had landed; then it reads the preferences and the
-  // models' rows again. It throws,
-  // and leaves it for the next time, when the stores still cannot be read. Whoever shows the save after a
-  // failure calls it first; every change does.
+  // models' rows again. It throws, and leaves it for the next time, when the stores still cannot be read.
+  // Whoever shows the save after a failure calls it first; every change does.
   static void ReadStoresAgainIfStale();
 
   // The number of a change whose commit failed in a way that may have landed it, until the stores have been
@@ -72,8 +72,9 @@ class SaveTransaction final {
   // The rows say whether a change whose commit was in doubt landed.
   static void Settle(int number);
 
-  // Numbers the change, prepares its wallet and commits its rows; throws unless the change landed.
-  void CommitRows();
+  // Numbers the change, prepares its wallet, whose file's text this is, when it changed or has not yet taken
+  // its file's place, and commits the rows; throws unless the change landed.
+  void CommitRows(const std::string& walletText, bool changed);
   // What follows a landed change: its wallet takes the file's place and the wallet in use.
   void TakeLanded();
 
