@@ -227,8 +227,7 @@ void UIManager::GoOnAfterStorageFailure() {
 void UIManager::EndForUnreadableSave() {
   ending = true;
   HideLoading();
-  Alert::Show("データを読み込めませんでした",
-              fmt::format("{}\nアプリケーションを終了します。", LACK_OF_STORAGE), "OK", Application::Quit);
+  Alert::Show(UNREADABLE_TITLE, fmt::format("{}\n{}", LACK_OF_STORAGE, ENDING_NOTE), "OK", Application::Quit);
 }
 
 void UIManager::ClickBackButton() {

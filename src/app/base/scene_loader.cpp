@@ -63,7 +63,7 @@ Routine SceneLoader::LoadSceneAsync(std::string name) {
 
 Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view) {
   const std::string scene = name + "_LoadingScene";
-  std::string title = "データを読み込めませんでした", reason;
+  std::string title = UNREADABLE_TITLE, reason;
   try {
     const SceneOperation load = Scenes::LoadOnTop(scene);
     co_await load;
@@ -80,7 +80,7 @@ Task<bool> SceneLoader::Preload(std::string name, Ref<ILoadingProgressView> view
     if (unkept || failure == nullptr) Faults::Report(scene, error.what());
   }
   Scenes::Unload(Scenes::Named(scene));
-  const char* next = name == HOME_SCENE ? "アプリケーションを終了します。" : "タイトルに戻ります。";
+  const char* next = name == HOME_SCENE ? ENDING_NOTE : "タイトルに戻ります。";
   const Alert alert = Alert::Show(title, reason + "\n" + next, "OK");
   co_await alert;
   co_return false;

@@ -20,6 +20,9 @@ void StoreIfPossible(std::string_view what, const std::function<void()>& store);
 inline constexpr const char* STORAGE_FAILURE_TITLE = "データを保存できませんでした";
 inline constexpr const char* STORAGE_FAILURE_ADVICE =
     "端末の空き容量と、保存先に書き込めるかを確認してください。";
+// When the game cannot read what it needs to go on, and when it ends for that.
+inline constexpr const char* UNREADABLE_TITLE = "データを読み込めませんでした";
+inline constexpr const char* ENDING_NOTE = "アプリケーションを終了します。";
 inline constexpr std::string_view LACK_OF_STORAGE =
     "端末の空き容量が足りないか、\n保存先に書き込めません。\n空き容量を確保してから、もう一度お試しください"
     "。";
